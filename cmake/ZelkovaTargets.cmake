@@ -1,0 +1,47 @@
+# Shared compile settings and the helpers that every folder uses to declare its
+# library, its tests and its benchmarks.
+
+add_library(zelkova_settings INTERFACE)
+target_compile_options(zelkova_settings INTERFACE -Wall -Wextra -Wpedantic)
+target_include_directories(zelkova_settings INTERFACE ${PROJECT_SOURCE_DIR})
+if(ZELKOVA_SANITIZE)
+  target_compile_options(zelkova_settings INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(zelkova_settings INTERFACE -fsanitize=address,undefined)
+endif()
+if(ZELKOVA_FUZZ)
+  target_compile_options(zelkova_settings INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# zelkova_library(NAME DEPENDS dep...)
+# A static library made of every source file of the calling folder.
+function(zelkova_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    # A layer that holds no code yet still passes its dependencies on.
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE zelkova_settings ${ARG_DEPENDS})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC zelkova_settings ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+endfunction()
+
+# zelkova_test_suite(NAME DEPENDS dep...)
+# One GoogleTest executable made of every source of the calling folder, run
+# with a real offscreen QApplication.
+function(zelkova_test_suite name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE zelkova_test_support ${ARG_DEPENDS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELKOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

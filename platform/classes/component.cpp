@@ -1,0 +1,192 @@
+#include "platform/classes/component.h"
+
+#include <algorithm>
+
+#include "platform/classes/exceptions.h"
+
+void TObject::Free() {
+  BeforeDestruction();
+  delete this;
+}
+
+void TPersistent::Assign(const TPersistent* source) {
+  if (source) {
+    source->AssignTo(this);
+    return;
+  }
+  AssignTo(nullptr);
+}
+
+void TPersistent::AssignTo(TPersistent* dest) const {
+  const std::string from = dest ? ClassName() : "nil";
+  const std::string to = dest ? dest->ClassName() : ClassName();
+  throw EConvertError("Cannot assign a " + from + " to a " + to);
+}
+
+void TPersistent::DefineProperties(TFiler&) {}
+
+bool IsValidIdent(const std::string& name) {
+  if (name.empty()) return false;
+  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (!isAlpha(name[0])) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); });
+}
+
+std::string UpperCaseAscii(const std::string& text) {
+  std::string result = text;
+  for (char& c : result)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return result;
+}
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner) owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  // Free() has already detached the component while it was whole; a direct
+  // delete detaches it here.
+  if (!detached_) {
+    Destroying();
+    Detach();
+  }
+  DestroyComponents();
+}
+
+void TComponent::BeforeDestruction() {
+  if (!state_.Contains(csDestroying)) Destroying();
+  Detach();
+}
+
+void TComponent::Detach() {
+  detached_ = true;
+  RemoveFreeNotifications();
+  if (owner_) owner_->RemoveComponent(this);
+}
+
+void TComponent::Destroying() {
+  if (state_.Contains(csDestroying)) return;
+  state_.Include(csDestroying);
+  for (TComponent* component : components_) component->Destroying();
+}
+
+void TComponent::SetName(const std::string& name) {
+  if (name == name_) return;
+  if (!name.empty() && !IsValidIdent(name))
+    throw EComponentError("'" + name + "' is not a valid component name");
+  if (!name.empty() && owner_) {
+    TComponent* other = owner_->FindComponent(name);
+    if (other && other != this)
+      throw EComponentError("A component named " + name + " already exists");
+  }
+  name_ = name;
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return components_[size_t(index)];
+}
+
+int TComponent::ComponentIndex() const {
+  if (!owner_) return -1;
+  const auto& list = owner_->components_;
+  auto it = std::find(list.begin(), list.end(), this);
+  return it == list.end() ? -1 : int(it - list.begin());
+}
+
+TComponent* TComponent::FindComponent(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  const std::string wanted = UpperCaseAscii(name);
+  for (TComponent* component : components_)
+    if (UpperCaseAscii(component->Name()) == wanted) return component;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (component->owner_) component->owner_->RemoveComponent(component);
+  if (!component->Name().empty()) {
+    TComponent* other = FindComponent(component->Name());
+    if (other) throw EComponentError("A component named " + component->Name() + " already exists");
+  }
+  Insert(component);
+  Notification(component, opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  Notification(component, opRemove);
+  Remove(component);
+}
+
+void TComponent::Insert(TComponent* component) {
+  components_.push_back(component);
+  component->owner_ = this;
+}
+
+void TComponent::Remove(TComponent* component) {
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it != components_.end()) components_.erase(it);
+  component->owner_ = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+  while (!components_.empty()) {
+    TComponent* last = components_.back();
+    Remove(last);
+    last->Free();
+  }
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  auto add = [](std::vector<TComponent*>& list, TComponent* c) {
+    if (std::find(list.begin(), list.end(), c) == list.end()) list.push_back(c);
+  };
+  add(freeNotifies_, component);
+  add(component->freeNotifies_, this);
+  state_.Include(csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  auto drop = [](std::vector<TComponent*>& list, TComponent* c) {
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+  };
+  drop(freeNotifies_, component);
+  drop(component->freeNotifies_, this);
+}
+
+void TComponent::RemoveFreeNotifications() {
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    freeNotifies_.pop_back();
+    other->freeNotifies_.erase(
+        std::remove(other->freeNotifies_.begin(), other->freeNotifies_.end(), this),
+        other->freeNotifies_.end());
+    other->Notification(this, opRemove);
+  }
+}
+
+void TComponent::SetComponentStateFlag(TComponentStateFlag flag, bool on) {
+  if (on)
+    state_.Include(flag);
+  else
+    state_.Exclude(flag);
+}
+
+void TComponent::SetDesigning(bool designing, bool ownedToo) {
+  SetComponentStateFlag(csDesigning, designing);
+  if (ownedToo)
+    for (TComponent* component : components_) component->SetDesigning(designing, true);
+}
+
+void TComponent::Loaded() { state_.Exclude(csLoading); }
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  if (operation == opRemove && component) RemoveFreeNotification(component);
+  // Iterate over a copy: a receiver may free components while it is told.
+  const std::vector<TComponent*> owned = components_;
+  for (TComponent* c : owned)
+    if (std::find(components_.begin(), components_.end(), c) != components_.end())
+      c->Notification(component, operation);
+}

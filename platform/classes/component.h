@@ -1,0 +1,163 @@
+// The component model: objects, persistent objects and components.
+//
+// A component may have an owner; the owner frees every component it owns when
+// it is freed itself. A component that refers to another one it does not own
+// asks it (FreeNotification) to be told when it goes; the notification arrives
+// through Notification(component, opRemove). Inserting and removing owned
+// components are announced to the owner, which passes the announcement on to
+// every component it owns.
+//
+// Components are freed with Free(), which sends the notifications while the
+// object is still whole (so a receiver can still tell its class), then
+// deletes it. Deleting a component directly also works, but the receivers then
+// see only its TComponent part.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TFiler;
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+  virtual std::string ClassName() const { return "TObject"; }
+
+  // Runs the last steps that need the whole object, then deletes it.
+  void Free();
+
+ protected:
+  virtual void BeforeDestruction() {}
+};
+
+// Declares ClassName for a class of the library or of the components.
+#define ZELKOVA_CLASS_NAME(Name) \
+  std::string ClassName() const override { return #Name; }
+
+class TPersistent : public TObject {
+ public:
+  ZELKOVA_CLASS_NAME(TPersistent)
+
+  // Copies Source into this object; the base raises EConvertError.
+  virtual void Assign(const TPersistent* source);
+  // Lets the object store values that are not published properties.
+  virtual void DefineProperties(TFiler& filer);
+
+ protected:
+  virtual void AssignTo(TPersistent* dest) const;
+};
+
+enum TOperation { opInsert, opRemove };
+
+enum TComponentStateFlag : unsigned {
+  csLoading = 1u << 0,
+  csReading = 1u << 1,
+  csWriting = 1u << 2,
+  csDestroying = 1u << 3,
+  csDesigning = 1u << 4,
+  csAncestor = 1u << 5,
+  csUpdating = 1u << 6,
+  csFixups = 1u << 7,
+  csFreeNotification = 1u << 8,
+};
+
+class TComponentState {
+ public:
+  bool Contains(TComponentStateFlag flag) const { return (bits_ & flag) != 0; }
+  void Include(TComponentStateFlag flag) { bits_ |= flag; }
+  void Exclude(TComponentStateFlag flag) { bits_ &= ~unsigned(flag); }
+  bool Empty() const { return bits_ == 0; }
+
+ private:
+  unsigned bits_ = 0;
+};
+
+class TComponent : public TPersistent {
+ public:
+  ZELKOVA_CLASS_NAME(TComponent)
+
+  explicit TComponent(TComponent* owner);
+  ~TComponent() override;
+  TComponent(const TComponent&) = delete;
+  TComponent& operator=(const TComponent&) = delete;
+
+  TComponent* Owner() const { return owner_; }
+
+  const std::string& Name() const { return name_; }
+  // Raises EComponentError for a name that is not an identifier or that
+  // another component of the same owner already has.
+  virtual void SetName(const std::string& name);
+
+  int ComponentCount() const { return int(components_.size()); }
+  TComponent* Components(int index) const;
+  int ComponentIndex() const;
+  // The owned component of that name, compared without ASCII letter case.
+  TComponent* FindComponent(const std::string& name) const;
+
+  void InsertComponent(TComponent* component);
+  void RemoveComponent(TComponent* component);
+  // Frees every owned component, the last one first.
+  void DestroyComponents();
+
+  // Asks this component to call component->Notification(this, opRemove) when
+  // it is freed. The request is mutual, as in any owner-less link.
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+
+  const TComponentState& ComponentState() const { return state_; }
+  // For the filer and the designer: marks reading, loading, writing, design.
+  void SetComponentStateFlag(TComponentStateFlag flag, bool on);
+  // Sets or clears csDesigning on this component and, optionally, every
+  // component it owns.
+  void SetDesigning(bool designing, bool ownedToo = true);
+
+  // Called once all stored values of the component have been read.
+  virtual void Loaded();
+
+  // Design position of a non-visual component: Left in the low and Top in
+  // the high 16 bits.
+  int32_t DesignInfo() const { return designInfo_; }
+  void SetDesignInfo(int32_t value) { designInfo_ = value; }
+
+  intptr_t Tag = 0;
+
+  // Sent to the owner on insertion and removal of an owned component, and to
+  // every component that asked for FreeNotification when this one is freed.
+  virtual void Notification(TComponent* component, TOperation operation);
+
+ protected:
+  void BeforeDestruction() override;
+  // Marks this component and everything it owns as being destroyed.
+  void Destroying();
+
+ private:
+  void Insert(TComponent* component);
+  void Remove(TComponent* component);
+  void RemoveFreeNotifications();
+  void Detach();
+
+  TComponent* owner_ = nullptr;
+  std::string name_;
+  std::vector<TComponent*> components_;
+  std::vector<TComponent*> freeNotifies_;
+  TComponentState state_;
+  int32_t designInfo_ = 0;
+  bool detached_ = false;
+};
+
+// Frees a component (or any TObject) held by a smart pointer.
+struct FreeDeleter {
+  void operator()(TObject* object) const {
+    if (object) object->Free();
+  }
+};
+template <class T>
+using TOwned = std::unique_ptr<T, FreeDeleter>;
+
+// True when Name is a valid identifier: a letter or '_' followed by letters,
+// digits or '_' (ASCII).
+bool IsValidIdent(const std::string& name);
+// Upper-cases the ASCII letters a to z only, byte by byte.
+std::string UpperCaseAscii(const std::string& text);

@@ -1,0 +1,132 @@
+// TqvSetPrinter: the printer-settings component.
+//
+// A non-visual component that names one installed printer and keeps a byte
+// copy of that printer's device mode (a DEVMODEA block with the driver's
+// private data after it). It makes the process-wide printer object use that
+// printer with those settings, takes over what the user chose in the print and
+// printer-setup dialogs, and answers paper, bin and device-metric questions.
+//
+// The printer object owns the live device-mode block (FDevModeHandle); the
+// component only locks it for the length of one operation and keeps its own
+// copy in FDevData (FDevDataSize bytes). FAppliedPrinterName names the printer
+// that copy belongs to: only when it equals FPrinterName is the copy written
+// back byte for byte; otherwise only the remembered orientation, paper and
+// source (FLandscape, FPaperSize, FDefaultSource) are applied.
+//
+// With no printer installed (FPrinterCount 0) every operation except the
+// constructor and CountPrinters is inert.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/classes/component.h"
+#include "platform/classes/events.h"
+
+struct DEVMODEA;
+struct GlobalBlock;
+using HGLOBAL = GlobalBlock*;
+
+// The type of the published property Properties; it has nothing of its own
+// and no instance is ever attached.
+class TqvPrinterProperties : public TPersistent {
+ public:
+  ZELKOVA_CLASS_NAME(TqvPrinterProperties)
+};
+
+// Sender and a dialog result identifier.
+using TqvPrtDialogCloseEvent = TEvent<TObject*, int>;
+
+class TqvSetPrinter : public TComponent {
+ public:
+  ZELKOVA_CLASS_NAME(TqvSetPrinter)
+
+  explicit TqvSetPrinter(TComponent* owner);
+
+  // Selects the stored printer and restores the stored device mode.
+  void Loaded() override;
+
+  // Number of printers the spooler lists, hidden ones included.
+  int CountPrinters();
+  // Position of the first listed, not hidden printer whose name the text
+  // contains (ASCII letters compared without case), or -1.
+  int FindPrinterIndex(const std::string& text);
+  // Name of that printer as the spooler spells it, or empty.
+  std::string FindPrinterName(const std::string& text);
+
+  // The installed printer FPrinterName names, or empty (read accessor of the
+  // published PrinterName).
+  std::string PrinterName();
+  // Resolves the text to an installed printer (the default printer when none
+  // matches); outside reading and loading also selects and restores, and
+  // fires OnPrinterChange when the name changed (not in design mode).
+  void SetPrinterName(const std::string& value);
+
+  // Makes the component's printer current in the printer object, with the
+  // printer's default device mode.
+  void SelectPrinter();
+  // Copies the printer object's device mode into FDevData and remembers its
+  // orientation, paper and source.
+  void CaptureDevMode();
+  // Lets the driver merge and validate a locked block in place, then captures.
+  void CommitDevMode(DEVMODEA* devMode);
+  // Puts the stored device mode, or the remembered values, into the printer
+  // object. False when the stored copy could not be used.
+  bool RestoreDevMode();
+  // Brings the printer object in line with the component and returns with
+  // FDevModeHandle locked in FDevMode; the caller unlocks it.
+  void LockDevMode();
+  // SelectPrinter, then RestoreDevMode.
+  void ApplySettings();
+  // Adopts the printer object's current printer and device mode.
+  void UpdateFromPrinter();
+  // Runs the printer-setup dialog; true when the user accepted it.
+  bool ExecuteSetupDialog();
+  // Handlers given to the setup dialog; they pass the dialog on as Sender.
+  void SetupDialogShow(TObject* sender);
+  void SetupDialogClose(TObject* sender);
+
+  // Fields of the current device mode (16-bit values sign-extended).
+  int GetPaperSize();
+  bool IsLandscape();
+  int GetDefaultSource();
+  // The driver's names of the current paper (at most 64 bytes) and bin (at
+  // most 24 bytes); empty when the driver does not list the code.
+  std::string GetPaperName();
+  std::string GetBinName();
+  // Device metric of the printer object's current printer, by kind:
+  // 1/2 dots per inch across/down, 3/4 paper width/height, 5/6 printable
+  // width/height, 7/8 printable top/bottom and 9/10 printable left/right edge
+  // (pixels, from the paper's top or left). 0 for any other kind.
+  int GetDeviceValue(uint32_t kind);
+  // 0 portrait, 1 landscape; any other value only commits the device mode.
+  void SetOrientation(uint8_t orientation);
+
+ protected:
+  static constexpr int kNameBufferSize = 512;
+
+  char FDevice[kNameBufferSize] = {};
+  char FDriver[kNameBufferSize] = {};
+  char FPort[kNameBufferSize] = {};
+  DEVMODEA* FDevMode = nullptr;
+  TqvPrinterProperties* FProperties = nullptr;
+  HGLOBAL FDevModeHandle = nullptr;
+  int32_t FDevDataSize = 0;
+  std::unique_ptr<uint8_t[]> FDevData;
+  int32_t FPrinterCount = 0;
+  std::string FPrinterName;
+  std::string FAppliedPrinterName;
+  int32_t FPrinterIndex = 0;
+  uint8_t FLandscape = 0;
+  std::string FReservedText;
+  int32_t FPaperSize = 0;
+  int32_t FDefaultSource = 0;
+  int32_t FReservedValue = 0;
+
+ public:
+  TqvPrtDialogCloseEvent OnDialogClose;
+  TNotifyEvent OnPrinterChange;
+  TNotifyEvent OnSetupDialogShow;
+  TNotifyEvent OnSetupDialogClose;
+};

@@ -1,0 +1,100 @@
+// The records of a recorded drawing (a metafile), one struct per kind. The
+// list of kinds lives in ZELKOVA_METAFILE_RECORDS only: the record variant,
+// the kind names and every visitor (state, player) are written against it, so
+// adding a record is one line there plus its cases.
+//
+// Coordinates are in the logical units of the recording device context at the
+// time of the record; the mapping records define how they become pixels of
+// the reference device. Records are values: a record holds everything it
+// needs, a nested picture or bitmap shares its data (copy-on-write).
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "platform/graphics/brush.h"
+#include "platform/graphics/font_records.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/pen.h"
+
+class DisplayList;
+
+// A finished recording and the size of its frame in pixels of its reference
+// device; playback maps that frame onto the target rectangle.
+struct MetafilePicture {
+  std::shared_ptr<const DisplayList> records;
+  int32_t widthPx = 0;
+  int32_t heightPx = 0;
+};
+
+// Text options.
+constexpr unsigned ETO_OPAQUE = 0x2;   // fill rect with the background colour
+constexpr unsigned ETO_CLIPPED = 0x4;  // clip the text to rect
+constexpr unsigned TEXT_PREFIX = 0x10000;  // '&' marks the next character (underlined)
+
+// Copy modes (raster operations for bitmaps).
+constexpr uint32_t cmBlackness = 0x00000042;
+constexpr uint32_t cmDstInvert = 0x00550009;
+constexpr uint32_t cmMergePaint = 0x00BB0226;
+constexpr uint32_t cmNotSrcCopy = 0x00330008;
+constexpr uint32_t cmNotSrcErase = 0x001100A6;
+constexpr uint32_t cmSrcAnd = 0x008800C6;
+constexpr uint32_t cmSrcCopy = 0x00CC0020;
+constexpr uint32_t cmSrcErase = 0x00440328;
+constexpr uint32_t cmSrcInvert = 0x00660046;
+constexpr uint32_t cmSrcPaint = 0x00EE0086;
+constexpr uint32_t cmWhiteness = 0x00FF0062;
+
+struct SetMapModeRecord { int mode; };
+struct SetWindowExtRecord { TSize extent; };
+struct SetViewportExtRecord { TSize extent; };
+struct SetWindowOrgRecord { TPoint origin; };
+struct SetViewportOrgRecord { TPoint origin; };
+struct IntersectClipRecord { TRect rect; };
+struct SetBkModeRecord { int mode; };
+struct SetBkColorRecord { TColor color; };
+struct SetTextColorRecord { TColor color; };
+struct SelectPenRecord { PenData pen; };
+struct SelectBrushRecord { BrushData brush; };
+struct SelectFontRecord { LOGFONTA font; };
+struct MoveToRecord { TPoint point; };
+struct LineToRecord { TPoint point; };
+struct RectangleRecord { TRect rect; };
+struct EllipseRecord { TRect rect; };
+struct FillRectRecord { TRect rect; BrushData brush; };
+// One line of text whose character cell starts at origin (top-left).
+struct TextRecord { TPoint origin; std::string text; unsigned options; TRect rect; };
+struct StretchPictureRecord { TRect rect; MetafilePicture picture; };
+struct StretchBitmapRecord { TRect rect; QImage image; uint32_t copyMode; };
+
+#define ZELKOVA_METAFILE_RECORDS(X, SEPARATOR)            \
+  X(SetMapModeRecord) SEPARATOR() X(SetWindowExtRecord)    \
+  SEPARATOR() X(SetViewportExtRecord)                      \
+  SEPARATOR() X(SetWindowOrgRecord)                        \
+  SEPARATOR() X(SetViewportOrgRecord)                      \
+  SEPARATOR() X(IntersectClipRecord)                       \
+  SEPARATOR() X(SetBkModeRecord)                           \
+  SEPARATOR() X(SetBkColorRecord)                          \
+  SEPARATOR() X(SetTextColorRecord)                        \
+  SEPARATOR() X(SelectPenRecord)                           \
+  SEPARATOR() X(SelectBrushRecord)                         \
+  SEPARATOR() X(SelectFontRecord)                          \
+  SEPARATOR() X(MoveToRecord)                              \
+  SEPARATOR() X(LineToRecord)                              \
+  SEPARATOR() X(RectangleRecord)                           \
+  SEPARATOR() X(EllipseRecord)                             \
+  SEPARATOR() X(FillRectRecord)                            \
+  SEPARATOR() X(TextRecord)                                \
+  SEPARATOR() X(StretchPictureRecord)                      \
+  SEPARATOR() X(StretchBitmapRecord)
+
+#define ZELKOVA_RECORD_TYPE(Kind) Kind
+#define ZELKOVA_RECORD_COMMA() ,
+using MetaRecord = std::variant<ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_TYPE, ZELKOVA_RECORD_COMMA)>;
+#undef ZELKOVA_RECORD_COMMA
+#undef ZELKOVA_RECORD_TYPE
+
+// The name of the record's kind ("TextRecord", ...), for dumps and messages.
+const char* RecordKindName(const MetaRecord& record);

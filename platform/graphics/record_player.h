@@ -1,0 +1,49 @@
+// Plays metafile records onto a QPainter. The player maps logical units
+// through the record's drawing state to the recording device's pixels, and
+// those through a base transform to the painter's device; shapes are placed
+// on whole device pixels of the painter as the original platform places them
+// (a rectangle covers Left..Right-1, a line leaves out its last pixel), text
+// is laid out in logical units (text_layout.h) and then transformed, so it
+// lands at the same place in page units at any resolution.
+//
+// The outer clip (painter device pixels) limits everything the player draws;
+// a state's clip is intersected with it. A nested picture is played with the
+// frame of the picture mapped onto the transformed target rectangle: a
+// rectangle with swapped corners mirrors it, both swapped turn it by 180°.
+#pragma once
+
+#include <QPainter>
+#include <QRegion>
+#include <optional>
+
+#include "platform/graphics/display_list.h"
+#include "platform/graphics/drawing_state.h"
+
+class RecordPlayer {
+ public:
+  // Base maps recording-device pixels to painter device pixels; the painter's
+  // own world transform is left untouched at the end of every record.
+  RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip);
+
+  // Draws one record as the state (the state before the record) says.
+  void Draw(const MetaRecord& record, const DrawingState& state);
+
+  // Plays a whole list from the initial drawing state.
+  void Play(const DisplayList& list);
+
+  QPainter& Painter() { return painter_; }
+  const QTransform& Base() const { return base_; }
+
+ private:
+  friend struct RecordDrawer;
+  // Sets the painter clip for the state; false when nothing can be drawn.
+  bool PrepareClip(const DrawingState& state);
+
+  QPainter& painter_;
+  QTransform base_;
+  std::optional<QRegion> outerClip_;
+};
+
+// Plays a picture onto a painter into Target (painter coordinates, as the
+// painter's world transform maps them), honouring the painter's clip.
+void PlayPicture(QPainter& painter, const MetafilePicture& picture, const QRectF& target);

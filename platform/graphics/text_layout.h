@@ -1,0 +1,31 @@
+// One line of text laid out in logical units: shaped once at the reference
+// size with design metrics (no hinting), then scaled to the font's em height
+// and stretch. Measuring and drawing use the same layout, so the width that
+// DrawTextA aligns with is the width that is drawn.
+#pragma once
+
+#include <QPainter>
+#include <QTextLayout>
+#include <memory>
+#include <string>
+
+#include "platform/graphics/font_metrics.h"
+
+class LineLayout {
+ public:
+  // With Prefix, '&' marks the next character (underlined) and "&&" is '&'.
+  LineLayout(const LOGFONTA& logFont, const std::string& utf8, bool prefix);
+
+  double Width() const;   // logical units
+  double Height() const;  // cell height (ascent + descent), logical units
+  const FontMetrics& Metrics() const { return metrics_; }
+
+  // Draws the line with its cell's top-left corner at the origin of the
+  // painter's current transform, whose unit is one logical unit.
+  void Draw(QPainter& painter, const QColor& color) const;
+
+ private:
+  FontMetrics metrics_;
+  std::unique_ptr<QTextLayout> layout_;
+  double scale_;  // logical units per reference pixel
+};

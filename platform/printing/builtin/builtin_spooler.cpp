@@ -1,0 +1,46 @@
+#include "platform/printing/builtin/builtin_spooler.h"
+
+#include "platform/printing/devmode.h"
+#include "platform/printing/standard_papers.h"
+
+namespace {
+
+constexpr int kDpi = 600;
+constexpr int16_t kPaperCodes[] = {DMPAPER_A4,     DMPAPER_A3,    DMPAPER_A5,
+                                   DMPAPER_A6,     DMPAPER_B4,    DMPAPER_B5,
+                                   DMPAPER_LETTER, DMPAPER_LEGAL, DMPAPER_JAPANESE_POSTCARD};
+
+PrinterModel BuiltinModel() {
+  PrinterModel model;
+  model.name = kBuiltinPrinterName;
+  model.dpiX = model.dpiY = kDpi;
+  model.fields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_COPIES |
+                 DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_COLOR | DM_YRESOLUTION | DM_COLLATE |
+                 DM_FORMNAME;
+  for (int16_t code : kPaperCodes) {
+    const StandardPaper* standard = StandardPaperByCode(code);
+    PaperModel paper;
+    paper.code = uint16_t(code);
+    paper.name = std::string(standard->name);
+    paper.key = std::string(standard->pwgName);
+    paper.width = HundredthsMmToPixels(standard->width, kDpi);
+    paper.height = HundredthsMmToPixels(standard->height, kDpi);
+    model.papers.push_back(paper);
+  }
+  model.bins = {{uint16_t(DMBIN_AUTO), "Automatic", "auto"},
+                {uint16_t(DMBIN_MANUAL), "Manual Feed", "manual"}};
+  model.defaults.paper = uint16_t(DMPAPER_A4);
+  model.defaults.bin = uint16_t(DMBIN_AUTO);
+  model.defaults.color = DMCOLOR_COLOR;
+  return model;
+}
+
+std::vector<std::unique_ptr<PrinterDriver>> BuiltinDrivers() {
+  std::vector<std::unique_ptr<PrinterDriver>> drivers;
+  drivers.push_back(std::make_unique<PrinterDriver>(BuiltinModel()));
+  return drivers;
+}
+
+}  // namespace
+
+BuiltinSpooler::BuiltinSpooler() : Spooler(BuiltinDrivers(), kBuiltinPrinterName) {}

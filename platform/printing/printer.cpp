@@ -1,0 +1,158 @@
+#include "platform/printing/printer.h"
+
+#include <cstring>
+
+#include "platform/classes/exceptions.h"
+#include "platform/printing/devmode.h"
+#include "platform/printing/spooler_choice.h"
+
+namespace {
+
+constexpr int kNoPrinterChosen = -1;
+constexpr size_t kNameBufferBytes = 512;
+
+void CopyName(char* buffer, const std::string& name) {
+  if (!buffer) return;
+  const size_t length = std::min(name.size(), kNameBufferBytes - 1);
+  std::memcpy(buffer, name.data(), length);
+  buffer[length] = '\0';
+}
+
+}  // namespace
+
+struct TPrinter::State {
+  std::vector<std::string> printers;
+  int index = kNoPrinterChosen;
+  HGLOBAL deviceMode = nullptr;
+  DeviceContext info{DeviceCaps{}};
+
+  const PrinterDriver& Driver() const {
+    const PrinterDriver* driver = CurrentSpooler().Find(printers.at(index));
+    if (!driver) throw EPrinter("Printer selected is not valid");
+    return *driver;
+  }
+
+  void DropDeviceMode() {
+    GlobalFree(deviceMode);
+    deviceMode = nullptr;
+  }
+
+  void LoadDefaultDeviceMode() {
+    DropDeviceMode();
+    const std::vector<uint8_t> block = Driver().DefaultBlock();
+    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE, block.size());
+    void* bytes = GlobalLock(handle);
+    if (!bytes) {
+      GlobalFree(handle);
+      throw EOutOfResources("Out of memory for the printer's device mode");
+    }
+    std::memcpy(bytes, block.data(), block.size());
+    GlobalUnlock(handle);
+    deviceMode = handle;
+  }
+
+  // The device mode's public fields, or the driver's defaults when the block
+  // is too small to hold them.
+  DEVMODEA PublicFields() const {
+    std::vector<uint8_t> fallback;
+    DEVMODEA fields;
+    const void* bytes =
+        GlobalSize(deviceMode) >= sizeof(DEVMODEA) ? GlobalLock(deviceMode) : nullptr;
+    if (bytes) {
+      std::memcpy(&fields, bytes, sizeof fields);
+      GlobalUnlock(deviceMode);
+    } else {
+      fallback = Driver().DefaultBlock();
+      std::memcpy(&fields, fallback.data(), sizeof fields);
+    }
+    return fields;
+  }
+};
+
+TPrinter::TPrinter() : state_(std::make_unique<State>()) {}
+
+TPrinter::~TPrinter() { state_->DropDeviceMode(); }
+
+const std::vector<std::string>& TPrinter::Printers() {
+  std::vector<std::string> names;
+  for (const auto& driver : CurrentSpooler().Drivers()) names.push_back(driver->Model().name);
+  if (names != state_->printers) {
+    state_->printers = std::move(names);
+    state_->index = kNoPrinterChosen;
+    state_->DropDeviceMode();
+  }
+  return state_->printers;
+}
+
+int TPrinter::PrinterIndex() {
+  Printers();
+  if (state_->index == kNoPrinterChosen) SetPrinterIndex(-1);
+  return state_->index;
+}
+
+void TPrinter::SetPrinterIndex(int index) {
+  const std::vector<std::string>& printers = Printers();
+  if (index == -1) {
+    const std::string& fallback = CurrentSpooler().DefaultPrinter();
+    for (size_t i = 0; i < printers.size(); ++i)
+      if (printers[i] == fallback) index = int(i);
+    if (index == -1) throw EPrinter("There is no default printer currently selected");
+  } else if (index < 0 || size_t(index) >= printers.size()) {
+    throw EPrinter("Printer index out of range");
+  }
+  if (index != state_->index) state_->DropDeviceMode();
+  state_->index = index;
+}
+
+void TPrinter::GetPrinter(char* device, char* driver, char* port, HGLOBAL& deviceMode) {
+  PrinterIndex();
+  if (!state_->deviceMode) state_->LoadDefaultDeviceMode();
+  const PrinterModel& model = state_->Driver().Model();
+  CopyName(device, model.name);
+  CopyName(driver, CurrentSpooler().Kind());
+  CopyName(port, model.port);
+  deviceMode = state_->deviceMode;
+}
+
+void TPrinter::SetPrinter(const char* device, const char*, const char*, HGLOBAL deviceMode) {
+  const std::vector<std::string>& printers = Printers();
+  int found = -1;
+  for (size_t i = 0; device && i < printers.size(); ++i)
+    if (printers[i] == device) found = int(i);
+  if (found < 0) throw EPrinter("Printer selected is not valid");
+  if (deviceMode && GlobalSize(deviceMode) == 0) throw EPrinter("Device mode handle is not valid");
+  state_->index = found;
+  if (!deviceMode) {
+    state_->LoadDefaultDeviceMode();
+  } else if (deviceMode != state_->deviceMode) {
+    state_->DropDeviceMode();
+    state_->deviceMode = deviceMode;
+  }
+}
+
+HDC TPrinter::Handle() {
+  PrinterIndex();
+  if (!state_->deviceMode) state_->LoadDefaultDeviceMode();
+  state_->info.SetCaps(state_->Driver().Metrics(state_->PublicFields()));
+  return &state_->info;
+}
+
+namespace {
+
+std::unique_ptr<TPrinter>& ProcessPrinter() {
+  static std::unique_ptr<TPrinter> printer;
+  return printer;
+}
+
+}  // namespace
+
+TPrinter* Printer() {
+  std::unique_ptr<TPrinter>& printer = ProcessPrinter();
+  if (!printer) printer = std::make_unique<TPrinter>();
+  return printer.get();
+}
+
+void ReloadSpooler() {
+  ProcessPrinter().reset();
+  DropSpooler();
+}

@@ -1,0 +1,67 @@
+// The printer object: the process's current printer and its device mode.
+//
+// TPrinter lists the printers of the current spooler back end in its
+// enumeration order, keeps one of them current and owns that printer's
+// device-mode block (a global-memory handle). Its information device context
+// reports the metrics of the current printer under the current device mode.
+// Printer() is the one instance of the process; ReloadSpooler() drops it
+// together with the back end, so that both are chosen anew from the
+// environment (a pointer taken from Printer() before is then stale).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/device_context.h"
+#include "platform/printing/global_memory.h"
+
+class TPrinter {
+ public:
+  TPrinter();
+  ~TPrinter();
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
+
+  // The printer names, position i being position i of EnumPrintersA.
+  const std::vector<std::string>& Printers();
+
+  // The current printer's position; the first read makes the system's default
+  // printer current. Raises EPrinter when there is no printer.
+  int PrinterIndex();
+  // Makes the printer at Index current; -1 makes the default printer current.
+  // A change of printer drops the device-mode block (the next GetPrinter
+  // loads the new printer's defaults). Raises EPrinter for any other position
+  // outside the list.
+  void SetPrinterIndex(int index);
+
+  // Copies the current printer's names into the buffers (each at least 512
+  // bytes; names cut at 511 bytes) and returns the device-mode handle, which
+  // the printer object keeps owning. The block is made from the driver's
+  // defaults when there is none.
+  void GetPrinter(char* device, char* driver, char* port, HGLOBAL& deviceMode);
+  // Makes the printer named Device current. Handle 0 frees the block and loads
+  // the driver's default device mode; any other handle becomes the printer
+  // object's block (the previous one is freed when it is a different one).
+  // Raises EPrinter for a device that is not installed or a handle that is
+  // not a live block.
+  void SetPrinter(const char* device, const char* driver, const char* port, HGLOBAL deviceMode);
+
+  // An information device context whose metrics follow the current printer
+  // and device mode. It stays valid while the printer object lives.
+  HDC Handle();
+
+  // FIXME: the print job (Canvas, Title, BeginDoc, NewPage, EndDoc, PageWidth,
+  // PageHeight, Printing) comes with the job submission of the back ends.
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// The process-wide printer object.
+TPrinter* Printer();
+
+// Drops the printer object and the spooler back end; the next use chooses
+// them anew from the environment.
+void ReloadSpooler();

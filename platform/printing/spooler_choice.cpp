@@ -1,0 +1,31 @@
+#include "platform/printing/spooler_choice.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/printing/builtin/builtin_spooler.h"
+#include "platform/printing/virtual/virtual_spooler.h"
+
+namespace {
+
+std::unique_ptr<Spooler>& Current() {
+  static std::unique_ptr<Spooler> current;
+  return current;
+}
+
+std::unique_ptr<Spooler> Choose() {
+  const char* file = std::getenv("ZELKOVA_PRINTERS");
+  if (file && *file) return std::make_unique<VirtualSpooler>(file);
+  // FIXME: CUPS, when a scheduler answers, comes before the built-in printer.
+  return std::make_unique<BuiltinSpooler>();
+}
+
+}  // namespace
+
+Spooler& CurrentSpooler() {
+  std::unique_ptr<Spooler>& current = Current();
+  if (!current) current = Choose();
+  return *current;
+}
+
+void DropSpooler() { Current().reset(); }

@@ -1,0 +1,25 @@
+// Points the spooler at a virtual printer file for the duration of a test.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/printing/printer.h"
+#include "tests/support/test_paths.h"
+
+class ScopedPrinters {
+ public:
+  // File is a path, or a name of the shipped printers/ folder.
+  explicit ScopedPrinters(const std::string& file) {
+    const std::string path =
+        file.find('/') == std::string::npos ? SourcePath("printers/" + file) : file;
+    setenv("ZELKOVA_PRINTERS", path.c_str(), 1);
+    ReloadSpooler();
+  }
+  ~ScopedPrinters() {
+    unsetenv("ZELKOVA_PRINTERS");
+    ReloadSpooler();
+  }
+  ScopedPrinters(const ScopedPrinters&) = delete;
+  ScopedPrinters& operator=(const ScopedPrinters&) = delete;
+};

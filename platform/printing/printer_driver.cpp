@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/classes/exceptions.h"
+#include "platform/printing/standard_papers.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ void CopyName(char (&field)[N], const std::string& text) {
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-int16_t TenthMm(int pixels, int dpi) { return int16_t(int64_t(pixels) * 254 / dpi); }
 
 }  // namespace
 
@@ -116,8 +116,8 @@ void PrinterDriver::Finish(std::vector<uint8_t>& block) const {
   mode.dmDriverExtra = model_.driverExtra;
   mode.dmFields = model_.fields;
   const PaperModel& paper = SelectedPaper(mode);
-  mode.dmPaperWidth = TenthMm(paper.width, model_.dpiX);
-  mode.dmPaperLength = TenthMm(paper.height, model_.dpiY);
+  mode.dmPaperWidth = int16_t(PixelsToTenthsMm(paper.width, model_.dpiX));
+  mode.dmPaperLength = int16_t(PixelsToTenthsMm(paper.height, model_.dpiY));
   CopyName(mode.dmFormName, paper.name);
   StampPrivate(mode, block.data() + sizeof(DEVMODEA), model_.driverExtra);
 }

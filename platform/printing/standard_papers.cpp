@@ -49,3 +49,5 @@ const StandardPaper* StandardPaperByCode(int code) {
 int HundredthsMmToPixels(int hundredths, int dpi) {
   return int((int64_t(hundredths) * dpi + 1270) / 2540);
 }
+
+int PixelsToTenthsMm(int pixels, int dpi) { return int((int64_t(pixels) * 254 + dpi / 2) / dpi); }

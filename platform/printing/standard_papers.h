@@ -20,3 +20,5 @@ const StandardPaper* StandardPaperByPwgName(std::string_view pwgName);
 const StandardPaper* StandardPaperByCode(int code);
 // Pixels across Hundredths (0.01 mm) at Dpi, rounded to the nearest.
 int HundredthsMmToPixels(int hundredths, int dpi);
+// Tenths of a millimetre across Pixels at Dpi, rounded to the nearest.
+int PixelsToTenthsMm(int pixels, int dpi);

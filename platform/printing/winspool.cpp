@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/printing/spooler_choice.h"
+#include "platform/printing/standard_papers.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ int WriteCodes(const std::vector<T>& entries, char* output) {
 int WritePaperSizes(const PrinterModel& model, char* output) {
   if (output) {
     for (const PaperModel& paper : model.papers) {
-      const int32_t size[2] = {int32_t(int64_t(paper.width) * 254 / model.dpiX),
-                               int32_t(int64_t(paper.height) * 254 / model.dpiY)};
+      const int32_t size[2] = {PixelsToTenthsMm(paper.width, model.dpiX),
+                               PixelsToTenthsMm(paper.height, model.dpiY)};
       std::memcpy(output, size, sizeof size);
       output += sizeof size;
     }

@@ -1,0 +1,143 @@
+#include "platform/printing/virtual/printer_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/classes/exceptions.h"
+#include "platform/printing/printer.h"
+#include "tests/printing/printer_env.h"
+
+namespace {
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+// A valid printer with one member replaced by Member (a JSON fragment).
+std::string Printer(const std::string& member, const std::string& name = "P") {
+  return R"({"name": ")" + name +
+         R"(", "resolution": {"x": 300, "y": 300}, "fields": 3,)"
+         R"( "papers": [{"code": 9, "name": "A4", "width": 2480, "height": 3508}],)" +
+         member + "}";
+}
+
+struct BadFile {
+  const char* what;
+  std::string text;
+  const char* mentions;
+};
+
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.what; }
+
+class BadPrinterFiles : public testing::TestWithParam<BadFile> {};
+
+}  // namespace
+
+TEST_P(BadPrinterFiles, RaiseEPrinterNamingTheFileAndTheProblem) {
+  const BadFile& bad = GetParam();
+  const std::string path = WriteFile("bad.json", bad.text);
+  try {
+    ReadPrinterFile(path);
+    FAIL() << "read without an error";
+  } catch (const EPrinter& error) {
+    EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
+    EXPECT_NE(error.Message().find(bad.mentions), std::string::npos) << error.Message();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadPrinterFiles,
+    testing::Values(
+        BadFile{"empty file", "", "not valid JSON"},
+        BadFile{"truncated", R"({"printers": [{"name": )", "not valid JSON"},
+        BadFile{"top-level list", "[]", "JSON object"},
+        BadFile{"no printers member", "{}", "printers"},
+        BadFile{"printer not an object", R"({"printers": [42]})", "printers[0]"},
+        BadFile{"no name", R"({"printers": [{"resolution": {"x": 1, "y": 1}}]})", "name"},
+        BadFile{"resolution zero",
+                R"({"printers": [{"name": "P", "resolution": {"x": 0, "y": 300}}]})",
+                "resolution.x"},
+        BadFile{"fractional resolution",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300.5, "y": 300}}]})",
+                "resolution.x"},
+        BadFile{"no papers",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300, "y": 300},)"
+                R"( "fields": 3, "papers": []}]})",
+                "papers"},
+        BadFile{"huge sheet",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300, "y": 300}, "fields": 3,)"
+                R"( "papers": [{"code": 9, "name": "A4", "width": 1e12, "height": 10}]}]})",
+                "papers[0].width"},
+        BadFile{"margins eat the sheet",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300, "y": 300}, "fields": 3,)"
+                R"( "papers": [{"code": 9, "name": "A4", "width": 100, "height": 100,)"
+                R"( "margins": [50, 0, 50, 0]}]}]})",
+                "margins"},
+        BadFile{"paper name over 64 bytes",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300, "y": 300}, "fields": 3,)"
+                R"( "papers": [{"code": 9, "name": ")" +
+                    std::string(65, 'n') + R"(", "width": 100, "height": 100}]}]})",
+                "papers[0].name"},
+        BadFile{"bin name over 24 bytes",
+                "{\"printers\": [" +
+                    Printer(R"( "bins": [{"code": 7, "name": "トラクタトラクタト"}])") + "]}",
+                "bins[0].name"},
+        BadFile{"duplicate paper code",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300, "y": 300}, "fields": 3,)"
+                R"( "papers": [{"code": 9, "name": "A4", "width": 100, "height": 100},)"
+                R"( {"code": 9, "name": "A4 again", "width": 100, "height": 100}]}]})",
+                "papers[1].code"},
+        BadFile{"default paper not listed",
+                "{\"printers\": [" + Printer(R"( "defaults": {"paper": 8})") + "]}",
+                "defaults.paper"},
+        BadFile{"default orientation 3",
+                "{\"printers\": [" + Printer(R"( "defaults": {"orientation": 3})") + "]}",
+                "defaults.orientation"},
+        BadFile{"fields not a number",
+                R"({"printers": [{"name": "P", "resolution": {"x": 300, "y": 300},)"
+                R"( "fields": "lots"}]})",
+                "fields"},
+        BadFile{"private data too large",
+                "{\"printers\": [" + Printer(R"( "driverExtra": 70000)") + "]}", "driverExtra"},
+        BadFile{"two printers of one name",
+                "{\"printers\": [" + Printer("\"hidden\": false") + ", " +
+                    Printer("\"hidden\": true") + "]}",
+                "printers[1].name"},
+        BadFile{"two defaults",
+                "{\"printers\": [" + Printer(R"("default": true)") + ", " +
+                    Printer(R"("default": true)", "Q") + "]}",
+                "printers[1].default"}));
+
+TEST(PrinterFile, MissingFileIsReported) {
+  const std::string path = testing::TempDir() + "no-such-printers.json";
+  try {
+    ReadPrinterFile(path);
+    FAIL() << "read without an error";
+  } catch (const EPrinter& error) {
+    EXPECT_NE(error.Message().find(path), std::string::npos) << error.Message();
+  }
+}
+
+TEST(PrinterFile, BrokenFileFailsEveryUseOfTheSpoolerUntilReplaced) {
+  ScopedPrinters printers(WriteFile("broken.json", "{\"printers\": [1]}"));
+  EXPECT_THROW(::Printer()->Printers(), EPrinter);
+  EXPECT_THROW(::Printer()->Printers(), EPrinter);
+}
+
+TEST(PrinterFile, ShippedFilesAllRead) {
+  for (const char* name :
+       {"two-printers.json", "hp-pair.json", "dot-matrix.json", "no-orientation.json",
+        "acrobat.json", "landscape-default.json", "none.json", "japanese-name.json"})
+    EXPECT_NO_THROW(ReadPrinterFile(SourcePath(std::string("printers/") + name))) << name;
+}
+
+TEST(PrinterFile, DefaultIsTheMarkedPrinterOrElseTheFirst) {
+  EXPECT_EQ(ReadPrinterFile(SourcePath("printers/hp-pair.json")).defaultPrinter, "HP LaserJet");
+  EXPECT_EQ(ReadPrinterFile(
+                WriteFile("unmarked.json", "{\"printers\": [" + Printer("\"port\": \"a\"") + "]}"))
+                .defaultPrinter,
+            "P");
+}

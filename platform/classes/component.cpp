@@ -27,7 +27,9 @@ void TPersistent::DefineProperties(TFiler&) {}
 
 bool IsValidIdent(const std::string& name) {
   if (name.empty()) return false;
-  auto isAlpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  auto isAlpha = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  };
   if (!isAlpha(name[0])) return false;
   return std::all_of(name.begin(), name.end(),
                      [&](char c) { return isAlpha(c) || (c >= '0' && c <= '9'); });

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +123,17 @@ class TComponent : public TPersistent {
   void SetDesignInfo(int32_t value) { designInfo_ = value; }
 
   intptr_t Tag = 0;
+
+  // Streaming hooks (component_streaming.cpp). DefineProperties stores the
+  // design position as "Left" and "Top" when they are not 0. GetChildren
+  // lists the components written inside this one's entry; for the root that
+  // is, by default, every owned component that has no parent. A component
+  // read inside another one's entry is given that one by SetParentComponent.
+  void DefineProperties(TFiler& filer) override;
+  virtual void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root);
+  virtual bool HasParent() const { return false; }
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent*) {}
 
   // Sent to the owner on insertion and removal of an owned component, and to
   // every component that asked for FreeNotification when this one is freed.

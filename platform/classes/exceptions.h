@@ -15,10 +15,10 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-#define ZELKOVA_EXCEPTION(Name, Base)  \
-  class Name : public Base {           \
-   public:                             \
-    using Base::Base;                  \
+#define ZELKOVA_EXCEPTION(Name, Base) \
+  class Name : public Base {          \
+   public:                            \
+    using Base::Base;                 \
   }
 
 ZELKOVA_EXCEPTION(EAbort, Exception);
@@ -31,6 +31,8 @@ ZELKOVA_EXCEPTION(EComponentError, Exception);
 ZELKOVA_EXCEPTION(EOutOfResources, Exception);
 ZELKOVA_EXCEPTION(EPrinter, Exception);
 ZELKOVA_EXCEPTION(EStreamError, Exception);
+ZELKOVA_EXCEPTION(EFCreateError, EStreamError);
+ZELKOVA_EXCEPTION(EFOpenError, EStreamError);
 ZELKOVA_EXCEPTION(EFilerError, EStreamError);
 ZELKOVA_EXCEPTION(EReadError, EFilerError);
 ZELKOVA_EXCEPTION(EWriteError, EFilerError);

@@ -1,0 +1,329 @@
+#include "platform/classes/reader.h"
+
+#include <algorithm>
+
+#include "platform/classes/class_registry.h"
+#include "platform/classes/exceptions.h"
+#include "platform/classes/memory_stream.h"
+
+namespace {
+
+bool SameText(const std::string& a, const std::string& b) {
+  return UpperCaseAscii(a) == UpperCaseAscii(b);
+}
+
+int IndexOfName(const std::vector<std::string>& names, const std::string& name) {
+  for (size_t i = 0; i < names.size(); ++i)
+    if (SameText(names[i], name)) return int(i);
+  return -1;
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  for (size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1)
+    parts.push_back(path.substr(start, dot - start));
+  parts.push_back(path.substr(start));
+  return parts;
+}
+
+bool IsValidPath(const std::string& path) {
+  const std::vector<std::string> parts = SplitPath(path);
+  return std::all_of(parts.begin(), parts.end(), IsValidIdent);
+}
+
+std::string ContextName(const TPersistent& instance) {
+  auto* component = dynamic_cast<const TComponent*>(&instance);
+  if (component && !component->Name().empty()) return component->Name();
+  return instance.ClassName();
+}
+
+}  // namespace
+
+void TReader::Enter() {
+  if (depth_ >= kMaxDepth)
+    values_.Fail("Components or collections nested too deeply", values_.Position());
+  ++depth_;
+}
+
+TComponent* TReader::ReadRootComponent(TComponent* root) {
+  values_.ReadSignature();
+  return ReadComponent(root);
+}
+
+TComponent* TReader::ReadComponent(TComponent* component) {
+  return root_ ? ReadChild() : ReadRoot(component);
+}
+
+void TReader::ReadPrefix() {
+  const int64_t offset = values_.Position();
+  uint8_t byte = values_.NextValue();
+  if ((byte & 0xF0) != kFilerFlagsMarker) return;
+  values_.ReadValue();
+  const uint8_t flags = byte & 0x0F;
+  if (flags & ~kKnownFilerFlags) values_.Fail("Unknown component flags", offset);
+  if (flags & ffChildPos) values_.ReadInteger();
+}
+
+TComponent* TReader::ReadRoot(TComponent* root) {
+  ReadPrefix();
+  int64_t offset = values_.Position();
+  const std::string className = values_.ReadStr();
+  if (!IsValidIdent(className)) values_.Fail("Invalid class name \"" + className + "\"", offset);
+  offset = values_.Position();
+  const std::string name = values_.ReadStr();
+  if (!name.empty() && !IsValidIdent(name))
+    values_.Fail("Invalid component name \"" + name + "\"", offset);
+
+  TOwned<TComponent> created;
+  if (!root) {
+    try {
+      created.reset(CreateComponent(className, nullptr));
+    } catch (const EClassNotFound& e) {
+      throw EClassNotFound(e.Message() + " at offset " + std::to_string(offset));
+    }
+    root = created.get();
+  }
+  root_ = lookupRoot_ = root;
+  loaded_.push_back(root);
+  root->SetComponentStateFlag(csLoading, true);
+  root->SetComponentStateFlag(csReading, true);
+  try {
+    root->SetName(name);
+    ReadData(*root);
+    ResolveFixups();
+  } catch (...) {
+    for (TComponent* component : loaded_) {
+      component->SetComponentStateFlag(csReading, false);
+      component->SetComponentStateFlag(csLoading, false);
+    }
+    loaded_.clear();
+    fixups_.clear();
+    root_ = lookupRoot_ = nullptr;
+    throw;
+  }
+  created.release();
+  const std::vector<TComponent*> loaded = std::move(loaded_);
+  loaded_.clear();
+  root_ = lookupRoot_ = nullptr;
+  for (TComponent* component : loaded) component->Loaded();
+  return root;
+}
+
+TComponent* TReader::ReadChild() {
+  ReadPrefix();
+  int64_t offset = values_.Position();
+  const std::string className = values_.ReadStr();
+  if (!IsValidIdent(className)) values_.Fail("Invalid class name \"" + className + "\"", offset);
+  offset = values_.Position();
+  const std::string name = values_.ReadStr();
+  if (!name.empty() && !IsValidIdent(name))
+    values_.Fail("Invalid component name \"" + name + "\"", offset);
+
+  TComponent* component = name.empty() ? nullptr : root_->FindComponent(name);
+  if (!component) {
+    try {
+      component = CreateComponent(className, root_);
+    } catch (const EClassNotFound& e) {
+      throw EClassNotFound(e.Message() + " at offset " + std::to_string(offset));
+    }
+    component->SetName(name);
+  }
+  if (std::find(loaded_.begin(), loaded_.end(), component) == loaded_.end())
+    loaded_.push_back(component);
+  component->SetComponentStateFlag(csLoading, true);
+  component->SetComponentStateFlag(csReading, true);
+  component->SetParentComponent(parent_);
+  if (!name.empty()) {
+    const TPublishedField* field = ClassInfoOf(*root_).FindField(name);
+    if (field && !field->assign(*root_, component))
+      values_.Fail("Field " + name + " of " + root_->ClassName() + " cannot hold a " +
+                       component->ClassName(),
+                   offset);
+  }
+  ReadData(*component);
+  return component;
+}
+
+void TReader::ReadData(TComponent& component) {
+  Enter();
+  TComponent* const savedParent = parent_;
+  while (!EndOfList()) ReadProperty(component, ContextName(component));
+  ReadListEnd();
+  parent_ = &component;
+  while (!EndOfList()) ReadChild();
+  ReadListEnd();
+  parent_ = savedParent;
+  component.SetComponentStateFlag(csReading, false);
+  Leave();
+}
+
+void TReader::ReadProperty(TPersistent& instance, const std::string& context) {
+  const int64_t offset = values_.Position();
+  const std::string path = values_.ReadStr();
+  if (!IsValidPath(path)) values_.Fail("Invalid property name \"" + path + "\"", offset);
+  const std::string prefix = "Error reading " + context + "." + path + ": ";
+  try {
+    TPersistent* target = &instance;
+    const std::vector<std::string> parts = SplitPath(path);
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+      const TPropertyInfo* property = ClassInfoOf(*target).FindProperty(parts[i]);
+      if (!property || property->kind != TPropertyKind::Class)
+        values_.Fail("Property " + parts[i] + " does not exist", offset);
+      target = property->getObject(*target);
+      if (!target) values_.Fail("Property " + parts[i] + " holds no object", offset);
+    }
+    const std::string& name = parts.back();
+    if (const TPropertyInfo* property = ClassInfoOf(*target).FindProperty(name)) {
+      ReadPropertyValue(*target, *property, values_.Position());
+      return;
+    }
+    definedName_ = name;
+    definedRead_ = false;
+    target->DefineProperties(*this);
+    definedName_.clear();
+    if (!definedRead_) values_.Fail("Property " + name + " does not exist", offset);
+  } catch (const EClassNotFound& e) {
+    throw EClassNotFound(prefix + e.Message());
+  } catch (const EReadError& e) {
+    throw EReadError(prefix + e.Message());
+  }
+}
+
+void TReader::ReadPropertyValue(TPersistent& instance, const TPropertyInfo& property,
+                                int64_t offset) {
+  const auto invalid = [&](const std::string& value) {
+    values_.Fail("Invalid property value " + value, offset);
+  };
+  switch (property.kind) {
+    case TPropertyKind::Integer: {
+      if (NextValue() == vaIdent && !property.idents.empty()) {
+        const std::string ident = ReadIdent();
+        for (const TIdentMapEntry& entry : property.idents)
+          if (SameText(entry.name, ident)) return property.setOrdinal(instance, entry.value);
+        invalid(ident);
+      }
+      property.setOrdinal(instance, ReadInt64());
+      return;
+    }
+    case TPropertyKind::Boolean:
+      property.setOrdinal(instance, ReadBoolean() ? 1 : 0);
+      return;
+    case TPropertyKind::Enumeration: {
+      const std::string ident = ReadIdent();
+      const int index = IndexOfName(property.valueNames, ident);
+      if (index < 0) invalid(ident);
+      property.setOrdinal(instance, index);
+      return;
+    }
+    case TPropertyKind::Set: {
+      int64_t mask = 0;
+      for (const std::string& member : values_.ReadSet()) {
+        const int index = IndexOfName(property.valueNames, member);
+        if (index < 0 || index > 63) invalid(member);
+        mask |= int64_t(1) << index;
+      }
+      property.setOrdinal(instance, mask);
+      return;
+    }
+    case TPropertyKind::String:
+      property.setString(instance, ReadString());
+      return;
+    case TPropertyKind::Float:
+      property.setFloat(instance, ReadFloat());
+      return;
+    case TPropertyKind::Component:
+      if (NextValue() == vaNil) {
+        ReadValue();
+        property.setComponent(instance, nullptr);
+        return;
+      }
+      values_.CheckValue(vaIdent);
+      fixups_.push_back(Fixup{&instance, &property, ReadStr(), offset});
+      return;
+    case TPropertyKind::Event: {
+      if (NextValue() == vaNil) {
+        ReadValue();
+        property.setEvent(instance, nullptr, lookupRoot_);
+        return;
+      }
+      values_.CheckValue(vaIdent);
+      const std::string name = ReadStr();
+      const TPublishedMethod* method = ClassInfoOf(*lookupRoot_).FindMethod(name);
+      if (!method)
+        values_.Fail("Method " + name + " not found in " + lookupRoot_->ClassName(), offset);
+      if (method->eventType != property.eventType)
+        values_.Fail("Method " + name + " does not fit the event's parameters", offset);
+      property.setEvent(instance, method, lookupRoot_);
+      return;
+    }
+    case TPropertyKind::Collection: {
+      auto* collection = dynamic_cast<TCollection*>(property.getObject(instance));
+      if (!collection) values_.Fail("Property holds no collection", offset);
+      values_.CheckValue(vaCollection);
+      ReadCollection(*collection);
+      return;
+    }
+    case TPropertyKind::Class:
+      values_.Fail("A class property has no value of its own", offset);
+  }
+}
+
+void TReader::ReadCollection(TCollection& collection) {
+  Enter();
+  // References pending on the items about to go would dangle.
+  std::erase_if(fixups_, [&](const Fixup& fixup) {
+    for (int i = 0; i < collection.Count(); ++i)
+      if (fixup.instance == collection.Items(i)) return true;
+    return false;
+  });
+  collection.Clear();
+  while (!EndOfList()) {
+    const TValueType tag = NextValue();
+    if (tag == vaInt8 || tag == vaInt16 || tag == vaInt32) ReadInteger();
+    ReadListBegin();
+    TCollectionItem* item = collection.Add();
+    const std::string context = item->ClassName() + "[" + std::to_string(item->Index()) + "]";
+    while (!EndOfList()) ReadProperty(*item, context);
+    ReadListEnd();
+  }
+  ReadListEnd();
+  Leave();
+}
+
+void TReader::DefineProperty(const std::string& name, ReaderProc readData, WriterProc, bool) {
+  if (definedRead_ || !readData || !SameText(name, definedName_)) return;
+  definedRead_ = true;
+  readData(*this);
+}
+
+void TReader::DefineBinaryProperty(const std::string& name, StreamProc readData, StreamProc, bool) {
+  if (definedRead_ || !readData || !SameText(name, definedName_)) return;
+  definedRead_ = true;
+  TMemoryStream data(values_.ReadBinary());
+  readData(data);
+}
+
+TComponent* TReader::FindReference(const std::string& reference) const {
+  const std::vector<std::string> parts = SplitPath(reference);
+  TComponent* component = root_->FindComponent(parts[0]);
+  if (!component && SameText(parts[0], root_->Name())) component = root_;
+  for (size_t i = 1; component && i < parts.size(); ++i)
+    component = component->FindComponent(parts[i]);
+  return component;
+}
+
+void TReader::ResolveFixups() {
+  const std::vector<Fixup> fixups = std::move(fixups_);
+  fixups_.clear();
+  for (const Fixup& fixup : fixups) {
+    TComponent* component = FindReference(fixup.reference);
+    auto& instance = dynamic_cast<TPersistent&>(*fixup.instance);
+    const std::string where = "Error reading " + ContextName(instance) + "." +
+                              fixup.property->name + " at offset " + std::to_string(fixup.offset);
+    if (!component) throw EReadError(where + ": unresolved reference to " + fixup.reference);
+    if (!fixup.property->setComponent(instance, component))
+      throw EReadError(where + ": " + fixup.reference + " is a " + component->ClassName() +
+                       ", which the property cannot hold");
+  }
+}

@@ -1,0 +1,102 @@
+// TReader: reads a binary component stream into components.
+//
+// ReadRootComponent reads the signature and one component entry: optional
+// flags byte, class name, component name, properties until vaNull, child
+// entries until vaNull. The root is the given component or, for nullptr, a
+// new one of the stored class (from the class registry). Children are looked
+// up by name among the root's components or created with the root as owner,
+// told their parent (SetParentComponent) and stored in the root's published
+// field of that name.
+//
+// Each component read is marked csReading | csLoading; csReading ends with
+// its own entry. After the whole stream, component references are resolved
+// and Loaded runs once for every component read, in stream order. When the
+// read fails, no Loaded runs, the flags are cleared, a root the reader created
+// is freed, and the error (EReadError, EClassNotFound, or what a setter
+// raised) reaches the caller.
+//
+// Properties are set through their setters in stream order; a name that is
+// not a published property is offered to the object's DefineProperties. The
+// value procedures below are for those defined properties.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/classes/collection.h"
+#include "platform/classes/filer.h"
+#include "platform/classes/published_property.h"
+#include "platform/classes/value_reader.h"
+
+class TReader : public TFiler {
+ public:
+  ZELKOVA_CLASS_NAME(TReader)
+
+  // Components and values nest at most this deep.
+  static constexpr int kMaxDepth = 64;
+
+  explicit TReader(TStream& stream) : TFiler(stream), values_(stream) {}
+
+  TComponent* ReadRootComponent(TComponent* root);
+  // Reads one component entry (no signature): the root entry when no root is
+  // being read, otherwise a child of the current root.
+  TComponent* ReadComponent(TComponent* component);
+
+  void DefineProperty(const std::string& name, ReaderProc readData, WriterProc writeData,
+                      bool hasData) override;
+  void DefineBinaryProperty(const std::string& name, StreamProc readData, StreamProc writeData,
+                            bool hasData) override;
+
+  // The component whose entry holds the one being read.
+  TComponent* Parent() const { return parent_; }
+
+  void ReadSignature() { values_.ReadSignature(); }
+  TValueType ReadValue() { return values_.ReadValue(); }
+  TValueType NextValue() { return values_.NextValue(); }
+  void CheckValue(TValueType tag) { values_.CheckValue(tag); }
+  bool EndOfList() { return values_.NextValue() == vaNull; }
+  void ReadListBegin() { values_.CheckValue(vaList); }
+  void ReadListEnd() { values_.CheckValue(vaNull); }
+  int32_t ReadInteger() { return values_.ReadInteger(); }
+  int64_t ReadInt64() { return values_.ReadInt64(); }
+  bool ReadBoolean() { return values_.ReadBoolean(); }
+  std::string ReadString() { return values_.ReadString(); }
+  std::string ReadIdent() { return values_.ReadIdent(); }
+  double ReadFloat() { return values_.ReadFloat(); }
+  std::string ReadStr() { return values_.ReadStr(); }
+  void SkipValue() { values_.SkipValue(kMaxDepth); }
+  // Replaces the items of collection by those of the stream (vaCollection
+  // already read).
+  void ReadCollection(TCollection& collection);
+
+  ValueReader& Values() { return values_; }
+
+ private:
+  struct Fixup {
+    TObject* instance;
+    const TPropertyInfo* property;
+    std::string reference;
+    int64_t offset;
+  };
+
+  TComponent* ReadRoot(TComponent* root);
+  TComponent* ReadChild();
+  void ReadPrefix();
+  void ReadData(TComponent& component);
+  void ReadProperty(TPersistent& instance, const std::string& context);
+  void ReadPropertyValue(TPersistent& instance, const TPropertyInfo& property, int64_t offset);
+  void ResolveFixups();
+  TComponent* FindReference(const std::string& reference) const;
+  void Enter();
+  void Leave() { --depth_; }
+
+  ValueReader values_;
+  std::vector<Fixup> fixups_;
+  std::vector<TComponent*> loaded_;
+  TComponent* parent_ = nullptr;
+  int depth_ = 0;
+  // The defined property DefineProperties is asked for, until it is read.
+  std::string definedName_;
+  bool definedRead_ = false;
+};

@@ -19,7 +19,6 @@ void CopyName(char (&field)[N], const std::string& text) {
 
 bool InRange(int value, int low, int high) { return value >= low && value <= high; }
 
-
 }  // namespace
 
 PrinterDriver::PrinterDriver(PrinterModel model) : model_(std::move(model)) {

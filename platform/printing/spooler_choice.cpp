@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/printing/builtin/builtin_spooler.h"
+#include "platform/printing/cups/cups_spooler.h"
 #include "platform/printing/virtual/virtual_spooler.h"
 
 namespace {
@@ -16,7 +17,10 @@ std::unique_ptr<Spooler>& Current() {
 std::unique_ptr<Spooler> Choose() {
   const char* file = std::getenv("ZELKOVA_PRINTERS");
   if (file && *file) return std::make_unique<VirtualSpooler>(file);
-  // FIXME: CUPS, when a scheduler answers, comes before the built-in printer.
+  if (HttpConnection scheduler = ConnectScheduler()) {
+    auto cups = std::make_unique<CupsSpooler>(scheduler.get());
+    if (!cups->Drivers().empty()) return cups;
+  }
   return std::make_unique<BuiltinSpooler>();
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/classes/component.h"
@@ -96,4 +97,9 @@ class TCanvas : public TPersistent {
   std::unique_ptr<TBrush> brush_;
   TCopyMode copyMode_;
   int textFlags_ = 0;
+  // What was last selected into the context by this canvas.
+  std::optional<LOGFONTA> selectedFont_;
+  std::optional<TColor> selectedFontColor_;
+  std::optional<PenData> selectedPen_;
+  std::optional<BrushData> selectedBrush_;
 };

@@ -12,6 +12,8 @@ class ImageDeviceContext : public DeviceContext {
   // The image must outlive the context; its size and resolution give the
   // metrics.
   explicit ImageDeviceContext(QImage& image);
+  // Takes the metrics from the image again after it was resized or replaced.
+  void ImageChanged();
 
  protected:
   void Output(const MetaRecord& record) override;

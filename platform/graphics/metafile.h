@@ -31,13 +31,14 @@ class TMetafile : public TGraphic {
   // Enhanced metafiles are the only kind; kept for code that asks.
   bool Enhanced() const { return true; }
 
+  // True until a recording has closed into the metafile (or after Clear).
   bool Empty() const override;
   int Width() const override;
   int Height() const override;
   int ReferenceDpiX() const { return dpiX_; }
   int ReferenceDpiY() const { return dpiY_; }
 
-  // Drops the records and the frame.
+  // Drops the records and the frame; Assign(nullptr) does the same.
   void Clear();
   void Assign(const TPersistent* source) override;
 
@@ -56,6 +57,7 @@ class TMetafile : public TGraphic {
   std::shared_ptr<const DisplayList> records_;
   int mmWidth_ = 0;
   int mmHeight_ = 0;
+  bool recorded_ = false;
   int dpiX_ = 96;
   int dpiY_ = 96;
 };

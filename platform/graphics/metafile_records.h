@@ -47,27 +47,29 @@ constexpr uint32_t cmSrcInvert = 0x00660046;
 constexpr uint32_t cmSrcPaint = 0x00EE0086;
 constexpr uint32_t cmWhiteness = 0x00FF0062;
 
-struct SetMapModeRecord { int mode; };
-struct SetWindowExtRecord { TSize extent; };
-struct SetViewportExtRecord { TSize extent; };
-struct SetWindowOrgRecord { TPoint origin; };
-struct SetViewportOrgRecord { TPoint origin; };
-struct IntersectClipRecord { TRect rect; };
-struct SetBkModeRecord { int mode; };
-struct SetBkColorRecord { TColor color; };
-struct SetTextColorRecord { TColor color; };
-struct SelectPenRecord { PenData pen; };
-struct SelectBrushRecord { BrushData brush; };
-struct SelectFontRecord { LOGFONTA font; };
-struct MoveToRecord { TPoint point; };
-struct LineToRecord { TPoint point; };
-struct RectangleRecord { TRect rect; };
-struct EllipseRecord { TRect rect; };
-struct FillRectRecord { TRect rect; BrushData brush; };
+// Each record says whether it puts something on the device (kDraws) or only
+// changes the drawing state.
+struct SetMapModeRecord { int mode; static constexpr bool kDraws = false; };
+struct SetWindowExtRecord { TSize extent; static constexpr bool kDraws = false; };
+struct SetViewportExtRecord { TSize extent; static constexpr bool kDraws = false; };
+struct SetWindowOrgRecord { TPoint origin; static constexpr bool kDraws = false; };
+struct SetViewportOrgRecord { TPoint origin; static constexpr bool kDraws = false; };
+struct IntersectClipRecord { TRect rect; static constexpr bool kDraws = false; };
+struct SetBkModeRecord { int mode; static constexpr bool kDraws = false; };
+struct SetBkColorRecord { TColor color; static constexpr bool kDraws = false; };
+struct SetTextColorRecord { TColor color; static constexpr bool kDraws = false; };
+struct SelectPenRecord { PenData pen; static constexpr bool kDraws = false; };
+struct SelectBrushRecord { BrushData brush; static constexpr bool kDraws = false; };
+struct SelectFontRecord { LOGFONTA font; static constexpr bool kDraws = false; };
+struct MoveToRecord { TPoint point; static constexpr bool kDraws = false; };
+struct LineToRecord { TPoint point; static constexpr bool kDraws = true; };
+struct RectangleRecord { TRect rect; static constexpr bool kDraws = true; };
+struct EllipseRecord { TRect rect; static constexpr bool kDraws = true; };
+struct FillRectRecord { TRect rect; BrushData brush; static constexpr bool kDraws = true; };
 // One line of text whose character cell starts at origin (top-left).
-struct TextRecord { TPoint origin; std::string text; unsigned options; TRect rect; };
-struct StretchPictureRecord { TRect rect; MetafilePicture picture; };
-struct StretchBitmapRecord { TRect rect; QImage image; uint32_t copyMode; };
+struct TextRecord { TPoint origin; std::string text; unsigned options; TRect rect; static constexpr bool kDraws = true; };
+struct StretchPictureRecord { TRect rect; MetafilePicture picture; static constexpr bool kDraws = true; };
+struct StretchBitmapRecord { TRect rect; QImage image; uint32_t copyMode; static constexpr bool kDraws = true; };
 
 #define ZELKOVA_METAFILE_RECORDS(X, SEPARATOR)            \
   X(SetMapModeRecord) SEPARATOR() X(SetWindowExtRecord)    \

@@ -44,6 +44,9 @@ class RecordPlayer {
   std::optional<QRegion> outerClip_;
 };
 
+// The painter's clip in device pixels; none when it does not clip.
+std::optional<QRegion> PainterClipInDevice(QPainter& painter);
+
 // Plays a picture onto a painter into Target (painter coordinates, as the
 // painter's world transform maps them), honouring the painter's clip.
 void PlayPicture(QPainter& painter, const MetafilePicture& picture, const QRectF& target);

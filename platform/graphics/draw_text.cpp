@@ -1,0 +1,72 @@
+// DrawTextA: lines of text aligned in a rectangle, each line one text record.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/drawing_functions.h"
+#include "platform/graphics/font_metrics.h"
+#include "platform/graphics/text_layout.h"
+
+namespace {
+
+// Splits at CR LF, LF or CR.
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += text[i];
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format) {
+  if (!dc || !rect || (!text && length != 0)) return 0;
+  const std::string all = length < 0 ? std::string(text) : std::string(text ? text : "", size_t(length));
+  const std::vector<std::string> lines =
+      (format & DT_SINGLELINE) ? std::vector<std::string>{all} : SplitLines(all);
+  const LOGFONTA& font = dc->State().font;
+  const TEXTMETRICA tm = ToTextMetrics(font, MeasureFont(font));
+  const bool prefix = !(format & DT_NOPREFIX);
+  const int lineHeight = tm.tmHeight;
+  const int textHeight = lineHeight * int(lines.size());
+
+  std::vector<int> widths;
+  int widest = 0;
+  for (const std::string& line : lines) {
+    widths.push_back(int(std::lround(LineLayout(font, line, prefix).Width())));
+    widest = std::max(widest, widths.back());
+  }
+
+  if (format & DT_CALCRECT) {
+    rect->Right = rect->Left + widest;
+    rect->Bottom = rect->Top + textHeight;
+    return textHeight;
+  }
+
+  int top = rect->Top;
+  if (format & DT_SINGLELINE) {
+    if (format & DT_BOTTOM)
+      top = rect->Bottom - textHeight;
+    else if (format & DT_VCENTER)
+      top = rect->Top + (rect->Height() - textHeight) / 2;
+  }
+  unsigned options = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
+  if (prefix) options |= TEXT_PREFIX;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int left = rect->Left;
+    if (format & DT_RIGHT)
+      left = rect->Right - widths[i];
+    else if (format & DT_CENTER)
+      left = rect->Left + (rect->Width() - widths[i]) / 2;
+    dc->Emit(TextRecord{TPoint(left, top + lineHeight * int(i)), lines[i], options, *rect});
+  }
+  if (format & (DT_VCENTER | DT_BOTTOM)) return top - rect->Top + textHeight;
+  return textHeight;
+}

@@ -1,0 +1,52 @@
+#include "platform/graphics/drawing_state.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/graphics/font.h"
+
+DrawingState::DrawingState() : font(TFont().LogFont()) {}
+
+namespace {
+
+int32_t RoundHalfAway(double value) { return int32_t(std::lround(value)); }
+
+}  // namespace
+
+QTransform LogicalToDevice(const DrawingState& state) {
+  double sx = 1;
+  double sy = 1;
+  if (state.mapMode == MM_ANISOTROPIC || state.mapMode == MM_ISOTROPIC) {
+    sx = state.windowExt.cx ? double(state.viewportExt.cx) / state.windowExt.cx : 0;
+    sy = state.windowExt.cy ? double(state.viewportExt.cy) / state.windowExt.cy : 0;
+    if (state.mapMode == MM_ISOTROPIC) {
+      const double unit = std::min(std::fabs(sx), std::fabs(sy));
+      sx = std::copysign(unit, sx);
+      sy = std::copysign(unit, sy);
+    }
+  }
+  // device = (logical - windowOrg) * s + viewportOrg
+  return QTransform(sx, 0, 0, sy, state.viewportOrg.X - state.windowOrg.X * sx,
+                    state.viewportOrg.Y - state.windowOrg.Y * sy);
+}
+
+TPoint LogicalPointToDevice(const DrawingState& state, TPoint logical) {
+  const QPointF device = LogicalToDevice(state).map(QPointF(logical.X, logical.Y));
+  return {RoundHalfAway(device.x()), RoundHalfAway(device.y())};
+}
+
+TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
+  bool invertible = false;
+  const QTransform inverse = LogicalToDevice(state).inverted(&invertible);
+  if (!invertible) return {0, 0};
+  const QPointF logical = inverse.map(QPointF(device.X, device.Y));
+  return {RoundHalfAway(logical.x()), RoundHalfAway(logical.y())};
+}
+
+QRect LogicalRectToDevice(const DrawingState& state, const TRect& logical) {
+  const TPoint a = LogicalPointToDevice(state, logical.TopLeft());
+  const TPoint b = LogicalPointToDevice(state, logical.BottomRight());
+  const int left = std::min(a.X, b.X);
+  const int top = std::min(a.Y, b.Y);
+  return QRect(left, top, std::max(a.X, b.X) - left, std::max(a.Y, b.Y) - top);
+}

@@ -1,0 +1,11 @@
+#include "platform/graphics/metafile_records.h"
+
+const char* RecordKindName(const MetaRecord& record) {
+#define ZELKOVA_RECORD_NAME(Kind) #Kind
+#define ZELKOVA_RECORD_COMMA() ,
+  static const char* const kNames[] = {
+      ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_NAME, ZELKOVA_RECORD_COMMA)};
+#undef ZELKOVA_RECORD_COMMA
+#undef ZELKOVA_RECORD_NAME
+  return kNames[record.index()];
+}

@@ -1,0 +1,9 @@
+#include "platform/graphics/pen.h"
+
+void TPen::Assign(const TPersistent* source) {
+  if (auto* pen = dynamic_cast<const TPen*>(source)) {
+    data_ = pen->data_;
+    return;
+  }
+  TPersistent::Assign(source);
+}

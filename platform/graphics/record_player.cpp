@@ -1,0 +1,329 @@
+#include "platform/graphics/record_player.h"
+
+#include <QPaintEngine>
+#include <cmath>
+
+#include "platform/graphics/record_state.h"
+#include "platform/graphics/text_layout.h"
+
+namespace {
+
+int Round(double value) { return int(std::lround(value)); }
+
+QPoint ToDevice(const QTransform& full, TPoint logical) {
+  const QPointF p = full.map(QPointF(logical.X, logical.Y));
+  return QPoint(Round(p.x()), Round(p.y()));
+}
+
+// The device rectangle covered by a logical rectangle (right and bottom
+// exclusive), corners ordered.
+QRect DeviceRect(const QTransform& full, const TRect& rect) {
+  const QPoint a = ToDevice(full, rect.TopLeft());
+  const QPoint b = ToDevice(full, rect.BottomRight());
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+QPainter::CompositionMode PenComposition(TPenMode mode) {
+  switch (mode) {
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmNotCopy: return QPainter::RasterOp_NotSource;
+    case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmMask: return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+QPainter::CompositionMode CopyComposition(uint32_t copyMode) {
+  switch (copyMode) {
+    case cmDstInvert: return QPainter::RasterOp_NotDestination;
+    case cmMergePaint: return QPainter::RasterOp_NotSourceOrDestination;
+    case cmNotSrcCopy: return QPainter::RasterOp_NotSource;
+    case cmNotSrcErase: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case cmSrcAnd: return QPainter::RasterOp_SourceAndDestination;
+    case cmSrcErase: return QPainter::RasterOp_SourceAndNotDestination;
+    case cmSrcInvert: return QPainter::RasterOp_SourceXorDestination;
+    case cmSrcPaint: return QPainter::RasterOp_SourceOrDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+  }
+}
+
+bool IsBroken(TPenStyle style) {
+  return style == psDash || style == psDot || style == psDashDot || style == psDashDotDot;
+}
+
+// Dash patterns of a thin pen, in pen widths.
+QList<qreal> DashPattern(TPenStyle style) {
+  switch (style) {
+    case psDash: return {18, 6};
+    case psDot: return {3, 3};
+    case psDashDot: return {9, 6, 3, 6};
+    default: return {9, 3, 3, 3, 3, 3};
+  }
+}
+
+QBrush ToQBrush(const BrushData& brush) {
+  const QColor color = ToQColor(brush.color);
+  switch (brush.style) {
+    case bsHorizontal: return QBrush(color, Qt::HorPattern);
+    case bsVertical: return QBrush(color, Qt::VerPattern);
+    case bsFDiagonal: return QBrush(color, Qt::FDiagPattern);
+    case bsBDiagonal: return QBrush(color, Qt::BDiagPattern);
+    case bsCross: return QBrush(color, Qt::CrossPattern);
+    case bsDiagCross: return QBrush(color, Qt::DiagCrossPattern);
+    case bsClear: return QBrush();
+    default: return QBrush(color);
+  }
+}
+
+std::optional<QRegion> Intersect(const std::optional<QRegion>& a, const QRegion& b) {
+  return a ? a->intersected(b) : b;
+}
+
+}  // namespace
+
+// Draws one record; every operator runs with the painter in device pixels and
+// the clip prepared.
+struct RecordDrawer {
+  RecordPlayer& player;
+  const DrawingState& state;
+  QPainter& painter;
+  QTransform full;  // logical -> painter device
+
+  RecordDrawer(RecordPlayer& p, const DrawingState& s)
+      : player(p), state(s), painter(p.painter_), full(LogicalToDevice(s) * p.base_) {}
+
+  // Pen width in device pixels: 0 is one pixel, others scale with the mapping.
+  int PenWidth() const {
+    if (state.pen.width == 0) return 1;
+    return std::max(1, Round(state.pen.width * std::hypot(full.m11(), full.m12())));
+  }
+  bool PenVisible() const { return state.pen.style != psClear && state.pen.mode != pmNop; }
+  QColor PenColor() const {
+    if (state.pen.mode == pmBlack) return Qt::black;
+    if (state.pen.mode == pmWhite) return Qt::white;
+    return ToQColor(state.pen.color);
+  }
+  bool Dashed() const { return IsBroken(state.pen.style) && state.pen.width <= 1; }
+
+  void FillBrush(const QRect& rect, const BrushData& brush) {
+    if (brush.style == bsClear || rect.isEmpty()) return;
+    if (brush.style != bsSolid && state.bkMode == OPAQUE) painter.fillRect(rect, ToQColor(state.bkColor));
+    painter.fillRect(rect, ToQBrush(brush));
+  }
+
+  // A thin pen along pixel centres (dashes, ellipses, slanted lines).
+  QPen StrokePen(const QColor& color, bool dashed) const {
+    QPen pen(color);
+    pen.setWidth(PenWidth());
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (dashed) pen.setDashPattern(DashPattern(state.pen.style));
+    return pen;
+  }
+
+  void StrokeLine(QPointF a, QPointF b) {
+    if (Dashed() && state.bkMode == OPAQUE) {
+      painter.setPen(StrokePen(ToQColor(state.bkColor), false));
+      painter.drawLine(a, b);
+    }
+    painter.setPen(StrokePen(PenColor(), Dashed()));
+    painter.drawLine(a, b);
+  }
+
+  // A solid band of the pen's width across the pixels from..to (inclusive)
+  // of a row or column centred on the given pixel.
+  void Band(bool horizontal, int centre, int from, int to, int width) {
+    const int start = centre - (width - 1) / 2;
+    const int low = std::min(from, to);
+    const int high = std::max(from, to);
+    const QRect band = horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
+                                  : QRect(QPoint(start, low), QPoint(start + width - 1, high));
+    painter.fillRect(band, PenColor());
+  }
+
+  void operator()(const LineToRecord& r) {
+    if (!PenVisible()) return;
+    const QPoint a = ToDevice(full, state.position);
+    const QPoint b = ToDevice(full, r.point);
+    if (a == b) return;
+    if (!Dashed() && (a.x() == b.x() || a.y() == b.y())) {
+      // The end pixel is left out.
+      if (a.y() == b.y())
+        Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth());
+      else
+        Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth());
+      return;
+    }
+    StrokeLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
+  }
+
+  void operator()(const RectangleRecord& r) {
+    const QRect area = DeviceRect(full, r.rect);
+    if (area.isEmpty()) return;
+    FillBrush(area, state.brush);
+    if (!PenVisible()) return;
+    const int w = PenWidth();
+    if (Dashed()) {
+      const QRectF centres = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
+      StrokeLine(centres.topLeft(), centres.topRight());
+      StrokeLine(centres.topRight(), centres.bottomRight());
+      StrokeLine(centres.bottomRight(), centres.bottomLeft());
+      StrokeLine(centres.bottomLeft(), centres.topLeft());
+      return;
+    }
+    // Centred on the edge pixels, or inside the area for psInsideFrame.
+    QRect edges = area;
+    if (state.pen.style == psInsideFrame) {
+      const int inset = (w - 1) / 2;
+      edges.adjust(inset, inset, -(w - 1 - inset), -(w - 1 - inset));
+      if (edges.isEmpty()) edges = QRect(area.center(), area.center());
+    }
+    Band(true, edges.top(), edges.left(), edges.right(), w);
+    Band(true, edges.bottom(), edges.left(), edges.right(), w);
+    Band(false, edges.left(), edges.top(), edges.bottom(), w);
+    Band(false, edges.right(), edges.top(), edges.bottom(), w);
+  }
+
+  void operator()(const EllipseRecord& r) {
+    const QRect area = DeviceRect(full, r.rect);
+    if (area.isEmpty()) return;
+    const QRectF centres = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (state.brush.style != bsClear) {
+      if (state.brush.style != bsSolid && state.bkMode == OPAQUE) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(state.bkColor));
+        painter.drawEllipse(centres);
+      }
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(ToQBrush(state.brush));
+      painter.drawEllipse(centres);
+    }
+    if (!PenVisible()) return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(StrokePen(PenColor(), Dashed()));
+    painter.drawEllipse(centres);
+  }
+
+  void operator()(const FillRectRecord& r) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    FillBrush(DeviceRect(full, r.rect), r.brush);
+  }
+
+  void operator()(const TextRecord& r) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (r.options & (ETO_OPAQUE | ETO_CLIPPED)) {
+      const QRect box = DeviceRect(full, r.rect);
+      if (r.options & ETO_OPAQUE) painter.fillRect(box, ToQColor(state.bkColor));
+      if (r.options & ETO_CLIPPED) painter.setClipRect(box, Qt::IntersectClip);
+    }
+    const LineLayout line(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
+    // Text stays upright under the context's own mapping; the base transform
+    // (a stretch-draw, possibly mirrored) applies in full.
+    const QTransform mapping = LogicalToDevice(state);
+    const QPointF origin = mapping.map(QPointF(r.origin.X, r.origin.Y));
+    QTransform text;
+    text.translate(origin.x(), origin.y());
+    text.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
+    if (state.font.lfEscapement) text.rotate(-state.font.lfEscapement / 10.0);
+    painter.setTransform(text * player.base_);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (state.bkMode == OPAQUE)
+      painter.fillRect(QRectF(0, 0, line.Width(), line.Height()), ToQColor(state.bkColor));
+    line.Draw(painter, ToQColor(state.textColor));
+  }
+
+  void operator()(const StretchPictureRecord& r) {
+    if (!r.picture.records || r.picture.widthPx <= 0 || r.picture.heightPx <= 0) return;
+    const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
+    const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
+    const QTransform inner((b.x() - a.x()) / r.picture.widthPx, 0, 0,
+                           (b.y() - a.y()) / r.picture.heightPx, a.x(), a.y());
+    std::optional<QRegion> clip;
+    if (painter.hasClipping()) clip = painter.clipRegion();
+    RecordPlayer(painter, inner, clip).Play(*r.picture.records);
+  }
+
+  void operator()(const StretchBitmapRecord& r) {
+    if (r.image.isNull()) return;
+    const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
+    const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
+    const QRect area = QRectF(a, b).normalized().toRect();
+    if (r.copyMode == cmBlackness || r.copyMode == cmWhiteness) {
+      painter.fillRect(area, r.copyMode == cmBlackness ? Qt::black : Qt::white);
+      return;
+    }
+    if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+      painter.setCompositionMode(CopyComposition(r.copyMode));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setTransform(QTransform((b.x() - a.x()) / r.image.width(), 0, 0,
+                                    (b.y() - a.y()) / r.image.height(), a.x(), a.y()));
+    painter.drawImage(QRectF(0, 0, r.image.width(), r.image.height()), r.image);
+  }
+
+  // State records draw nothing.
+  template <class StateRecord>
+  void operator()(const StateRecord&) {}
+};
+
+RecordPlayer::RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip)
+    : painter_(painter), base_(base), outerClip_(std::move(outerClip)) {}
+
+bool RecordPlayer::PrepareClip(const DrawingState& state) {
+  std::optional<QRegion> clip = outerClip_;
+  if (state.clip) {
+    const QRectF mapped = base_.mapRect(QRectF(*state.clip));
+    const QRect device(QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
+                       QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
+    clip = Intersect(clip, QRegion(device));
+  }
+  if (!clip) {
+    painter_.setClipping(false);
+    return true;
+  }
+  if (clip->isEmpty()) return false;
+  painter_.setClipRegion(*clip);
+  return true;
+}
+
+
+void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
+  if (!std::visit([](const auto& r) { return r.kDraws; }, record)) return;
+  painter_.save();
+  painter_.resetTransform();
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBrush(Qt::NoBrush);
+  if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
+    painter_.setCompositionMode(PenComposition(state.pen.mode));
+  if (PrepareClip(state)) std::visit(RecordDrawer(*this, state), record);
+  painter_.restore();
+}
+
+void RecordPlayer::Play(const DisplayList& list) {
+  DrawingState state;
+  for (const MetaRecord& record : list.Records()) {
+    Draw(record, state);
+    ApplyRecord(state, record);
+  }
+}
+
+std::optional<QRegion> PainterClipInDevice(QPainter& painter) {
+  if (!painter.hasClipping()) return std::nullopt;
+  return painter.worldTransform().map(painter.clipRegion());
+}
+
+void PlayPicture(QPainter& painter, const MetafilePicture& picture, const QRectF& target) {
+  if (!picture.records || picture.widthPx <= 0 || picture.heightPx <= 0) return;
+  const QTransform frame(target.width() / picture.widthPx, 0, 0, target.height() / picture.heightPx,
+                         target.x(), target.y());
+  RecordPlayer(painter, frame * painter.worldTransform(), PainterClipInDevice(painter)).Play(*picture.records);
+}

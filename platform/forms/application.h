@@ -20,9 +20,8 @@
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
 #include "platform/classes/exceptions.h"
+#include "platform/forms/window_handle.h"
 
-// An opaque window handle. On this platform it is the QWidget of the window.
-using HWND = void*;
 
 class TForm;
 class QEventLoop;

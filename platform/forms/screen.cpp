@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/forms/cursor_shape.h"
+#include "platform/graphics/geometry.h"
 
 void TScreen::SetCursor(TCursor cursor) {
   if (cursor == cursor_) return;
@@ -26,4 +27,11 @@ int TScreen::Height() const {
 TScreen* Screen() {
   static TScreen screen;
   return &screen;
+}
+
+TRect TScreen::WorkArea() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect area = screen->availableGeometry();
+  return Bounds(area.x(), area.y(), area.width(), area.height());
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-struct TRect;
+#include "platform/graphics/geometry.h"
 
 using TCursor = int16_t;
 

@@ -1,0 +1,227 @@
+// TForm: a top-level window of the program, built in code or read from a
+// form resource through its ordinary setters.
+//
+// The form owns a top-level QWidget. Left, Top, Width and Height are the outer
+// window (frame included once the window system has framed it); ClientWidth
+// and ClientHeight the area inside. Border icons, border style and form style
+// become Qt window flags; the position mode and the window state are applied
+// each time the form is shown.
+//
+// Events, in the class library's order: OnCreate once the form is built (the
+// creator calls AfterConstruction; Application()->CreateForm does), OnShow
+// when it is being shown, OnCanResize before and OnResize after a change of
+// size, OnCloseQuery and OnClose when it is closed, OnDestroy when it is freed
+// with Free(). ShowModal runs a modal loop that ends when ModalResult becomes
+// non-zero (Close sets mrCancel); closing with caFree frees the form once
+// control is back in the event loop.
+//
+// Two message hooks stand for the platform's messages: CMShowingChanged runs
+// for every show and hide and does the showing itself, WMSysCommand receives
+// the system commands (the window system's move attempts arrive as SC_MOVE
+// plus a hit-test code); an override that does not call the inherited handler
+// refuses the command.
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+#include <memory>
+#include <string>
+
+#include "platform/classes/events.h"
+#include "platform/forms/control.h"
+#include "platform/forms/scroll_bar.h"
+#include "platform/forms/window_handle.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/icon.h"
+
+class QEventLoop;
+
+enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon>;
+
+enum TFormBorderStyle : uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+
+enum TPosition : uint8_t {
+  poDesigned,
+  poDefault,
+  poDefaultPosOnly,
+  poDefaultSizeOnly,
+  poScreenCenter,
+  poDesktopCenter,
+  poMainFormCenter,
+  poOwnerFormCenter
+};
+
+enum TWindowState : uint8_t { wsNormal, wsMinimized, wsMaximized };
+
+enum TFormStyle : uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+
+enum TCloseAction : uint8_t { caNone, caHide, caFree, caMinimize };
+
+using TModalResult = int;
+constexpr TModalResult mrNone = 0;
+constexpr TModalResult mrOk = 1;
+constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrAbort = 3;
+constexpr TModalResult mrRetry = 4;
+constexpr TModalResult mrIgnore = 5;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
+
+// System command codes (the low four bits carry extra information).
+constexpr unsigned SC_SIZE = 0xF000;
+constexpr unsigned SC_MOVE = 0xF010;
+constexpr unsigned SC_MINIMIZE = 0xF020;
+constexpr unsigned SC_MAXIMIZE = 0xF030;
+constexpr unsigned SC_CLOSE = 0xF060;
+constexpr unsigned SC_RESTORE = 0xF120;
+// The hit-test code of a caption drag, added to SC_MOVE.
+constexpr unsigned HTCAPTION = 2;
+
+constexpr unsigned WM_SYSCOMMAND = 0x0112;
+constexpr unsigned CM_SHOWINGCHANGED = 0xB000 + 0x1A;
+
+struct TWMSysCommand {
+  unsigned Msg = WM_SYSCOMMAND;
+  unsigned CmdType = 0;
+  int16_t XPos = 0;
+  int16_t YPos = 0;
+  intptr_t Result = 0;
+};
+
+using TCloseEvent = TEvent<TObject*, TCloseAction&>;
+using TCloseQueryEvent = TEvent<TObject*, bool&>;
+// Sender, NewWidth, NewHeight, Resize.
+using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
+
+class TForm : public TWinControl {
+ public:
+  ZELKOVA_CLASS_NAME(TForm)
+
+  explicit TForm(TComponent* owner);
+  ~TForm() override;
+
+  // Fires OnCreate the first time it is called; later calls do nothing.
+  virtual void AfterConstruction();
+
+  HWND Handle() const { return Widget(); }
+
+  void SetBounds(int left, int top, int width, int height) override;
+  TRect ClientRect() const override;
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
+
+  TBorderIcons BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(TBorderIcons icons);
+  TFormBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+  TPosition Position() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+  TWindowState WindowState() const { return windowState_; }
+  void SetWindowState(TWindowState state);
+
+  TControlScrollBar* HorzScrollBar() { return &horzScrollBar_; }
+  TControlScrollBar* VertScrollBar() { return &vertScrollBar_; }
+
+  // Without scaling the form keeps its pixel sizes on every screen; with it
+  // Qt's device pixel ratio does the scaling, so neither changes the layout.
+  bool Scaled() const { return scaled_; }
+  void SetScaled(bool scaled) { scaled_ = scaled; }
+  int PixelsPerInch() const { return pixelsPerInch_; }
+  void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+  TIcon* Icon() const { return icon_.get(); }
+  // Shows the icon's picture as the window icon; call after changing Icon().
+  void IconChanged();
+
+  TWinControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  bool Active() const;
+
+  void SetVisible(bool visible) override;
+  void Close();
+  // Frees the form once control is back in the event loop.
+  void Release();
+  virtual TModalResult ShowModal();
+  bool Modal() const { return modalLoop_ != nullptr || inModal_; }
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result);
+  // True when OnCloseQuery (if any) lets the form close.
+  virtual bool CloseQuery();
+
+  // The canvas of the form's client area, drawing only while OnPaint runs.
+  TCanvas* Canvas() { return &canvas_; }
+
+  // Sends a system command as the system menu would.
+  void SystemCommand(unsigned command);
+
+  void Notification(TComponent* component, TOperation operation) override;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TCanResizeEvent OnCanResize;
+  TNotifyEvent OnResize;
+  TCloseQueryEvent OnCloseQuery;
+  TCloseEvent OnClose;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnPaint;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+
+ protected:
+  // Shows or hides the window as Visible says; when showing, fires OnShow,
+  // then places the window by Position and WindowState.
+  virtual void CMShowingChanged(TMessage& message);
+  // Carries out the command: SC_MOVE and SC_SIZE let the window system move
+  // or size the window, the others minimise, maximise, restore or close.
+  virtual void WMSysCommand(TWMSysCommand& message);
+  // Asks OnCanResize; false refuses the new size.
+  virtual bool CanResize(int& newWidth, int& newHeight);
+  virtual void DoClose(TCloseAction& action);
+  void BeforeDestruction() override;
+  void Resized() override;
+  bool WidgetEvent(QEvent* event) override;
+  bool PaintsItself() const override;
+  void Paint(QPainter& painter) override;
+
+ private:
+  bool Sizeable() const;
+  void ApplyWindowFlags();
+  QMargins FrameMargins() const;
+  void PlaceForShowing();
+  void ShowInState();
+  void CenterOn(const TRect& area);
+  void CloseModal();
+  void UserMoved(int left, int top);
+  void UserResized(const QSize& size);
+
+  TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+  TFormBorderStyle borderStyle_ = bsSizeable;
+  TFormStyle formStyle_ = fsNormal;
+  TPosition position_ = poDesigned;
+  TWindowState windowState_ = wsNormal;
+  TControlScrollBar horzScrollBar_;
+  TControlScrollBar vertScrollBar_;
+  bool scaled_ = true;
+  int pixelsPerInch_ = 96;
+  std::unique_ptr<TIcon> icon_;
+  TWinControl* activeControl_ = nullptr;
+  TModalResult modalResult_ = mrNone;
+  QEventLoop* modalLoop_ = nullptr;
+  bool inModal_ = false;
+  bool created_ = false;
+  bool shownBefore_ = false;
+  bool sysCommandDone_ = false;
+  // The client size last asked for; a different one comes from the user.
+  QSize requestedClient_;
+  QSize lastResize_;
+  mutable QMargins frameMargins_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  TCanvas canvas_;
+};
+
+// The Qt window flags that show a border style, border icons and form style.
+Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons, TFormStyle formStyle);

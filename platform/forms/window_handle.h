@@ -1,0 +1,4 @@
+// HWND: an opaque window handle. On this platform it is the window's QWidget.
+#pragma once
+
+using HWND = void*;

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
@@ -102,6 +103,22 @@ class TqvSetPrinter : public TComponent {
   int GetDeviceValue(uint32_t kind);
   // 0 portrait, 1 landscape; any other value only commits the device mode.
   void SetOrientation(uint8_t orientation);
+
+ private:
+  // Position and spooler name of the printer a text names ({-1, ""} for
+  // none); sets FPrinterCount after a successful enumeration.
+  std::pair<int, std::string> ScanPrinters(const std::string& text);
+  // FindPrinterName of the printer object's current entry in Printers.
+  std::string CurrentPrinterName();
+  // The two halves of RestoreDevMode: write the stored copy back (false when
+  // it was not usable), or apply only the remembered values.
+  bool WriteBackStoredCopy();
+  void ApplyRememberedValues();
+  // Replaces FDevData by a copy of the locked block FDevMode of that size.
+  void CopyLockedBlock(size_t size);
+  // The name the driver gives the code in a capability list, or empty.
+  std::string CapabilityName(int code, uint16_t namesQuery, uint16_t codesQuery,
+                             size_t nameSize);
 
  protected:
   static constexpr int kNameBufferSize = 512;

@@ -1,0 +1,312 @@
+#include "platform/forms/printer_setup_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <optional>
+
+#include "platform/classes/exceptions.h"
+#include "platform/forms/application.h"
+#include "platform/printing/devmode.h"
+#include "platform/printing/global_memory.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/winspool.h"
+
+std::vector<DeviceCapabilityEntry> ReadDeviceCapabilityList(const char* device, const char* port,
+                                                            uint16_t namesQuery,
+                                                            uint16_t codesQuery, size_t nameSize) {
+  // Each buffer is sized by its own count, so a driver whose two lists
+  // disagree in length cannot write past either.
+  const int nameCount = DeviceCapabilitiesA(device, port, namesQuery, nullptr, nullptr);
+  const int codeCount = DeviceCapabilitiesA(device, port, codesQuery, nullptr, nullptr);
+  if (nameCount <= 0 || codeCount <= 0) return {};
+  std::vector<char> names(size_t(nameCount) * nameSize);
+  std::vector<uint16_t> codes(static_cast<size_t>(codeCount));
+  DeviceCapabilitiesA(device, port, namesQuery, names.data(), nullptr);
+  DeviceCapabilitiesA(device, port, codesQuery, reinterpret_cast<char*>(codes.data()), nullptr);
+
+  std::vector<DeviceCapabilityEntry> entries(size_t(std::min(nameCount, codeCount)));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const char* name = names.data() + i * nameSize;
+    entries[i].code = codes[i];
+    entries[i].name.assign(name, strnlen(name, nameSize));
+  }
+  return entries;
+}
+
+namespace {
+
+constexpr int kNameBufferSize = 512;
+
+// A device-mode block as bytes: a DEVMODEA and the driver's private data.
+using DevModeBytes = std::vector<uint8_t>;
+
+DEVMODEA& Fields(DevModeBytes& bytes) { return *reinterpret_cast<DEVMODEA*>(bytes.data()); }
+
+DevModeBytes CopyBlock(HGLOBAL handle) {
+  const auto* block = static_cast<const uint8_t*>(handle ? GlobalLock(handle) : nullptr);
+  if (!block) throw EPrinter("The printer has no device mode");
+  DevModeBytes bytes(block, block + GlobalSize(handle));
+  GlobalUnlock(handle);
+  if (bytes.size() < sizeof(DEVMODEA)) throw EPrinter("The device-mode block is too small");
+  return bytes;
+}
+
+// Asks the printer's driver for its device mode into bytes: DM_OUT_BUFFER
+// alone gives its defaults; with DM_IN_BUFFER it merges the fields that bytes
+// marks, validates them and writes the result back. The buffer first grows to
+// the size the driver writes.
+void CallDriver(const std::string& printer, DevModeBytes& bytes, DWORD mode) {
+  HANDLE handle = nullptr;
+  if (!OpenPrinterA(printer.c_str(), &handle, nullptr))
+    throw EPrinter("Cannot open the printer " + printer);
+  try {
+    const LONG needed = DocumentPropertiesA(nullptr, handle, printer.c_str(), nullptr, nullptr, 0);
+    if (needed < LONG(sizeof(DEVMODEA)))
+      throw EPrinter("The driver of " + printer + " reports no device mode");
+    if (bytes.size() < size_t(needed)) bytes.resize(size_t(needed));
+    DEVMODEA* devMode = &Fields(bytes);
+    const bool merge = (mode & DM_IN_BUFFER) != 0;
+    if (DocumentPropertiesA(Application()->Handle(), handle, printer.c_str(), devMode,
+                            merge ? devMode : nullptr, mode) < 0)
+      throw EPrinter("The driver of " + printer + " refused the settings");
+  } catch (...) {
+    ClosePrinter(handle);
+    throw;
+  }
+  ClosePrinter(handle);
+}
+
+// What the user chose; a setting is absent when its control was disabled or
+// left without a choice.
+struct SetupChoice {
+  int printer = -1;
+  std::optional<int16_t> orientation;
+  std::optional<int16_t> paper;
+  std::optional<int16_t> source;
+};
+
+void ApplyChoice(const SetupChoice& choice, DEVMODEA& devMode) {
+  if (choice.orientation && (devMode.dmFields & DM_ORIENTATION))
+    devMode.dmOrientation = *choice.orientation;
+  if (choice.paper && (devMode.dmFields & DM_PAPERSIZE)) devMode.dmPaperSize = *choice.paper;
+  if (choice.source && (devMode.dmFields & DM_DEFAULTSOURCE))
+    devMode.dmDefaultSource = *choice.source;
+}
+
+// The dialog window. It shows the printer object's device mode for its
+// current printer and the driver's defaults for any other printer picked.
+class SetupWindow : public QDialog {
+ public:
+  SetupWindow(const std::vector<std::string>& printers, int current, DevModeBytes currentMode,
+              std::string currentPort, std::function<void()> shown)
+      : printers_(printers),
+        current_(current),
+        currentMode_(std::move(currentMode)),
+        currentPort_(std::move(currentPort)),
+        shown_(std::move(shown)) {
+    setObjectName("PrinterSetupDialog");
+    setWindowTitle(QString::fromUtf8("プリンタの設定"));
+    Build();
+    for (const std::string& name : printers_) printerCombo_->addItem(QString::fromStdString(name));
+    printerCombo_->setCurrentIndex(current_);
+    ShowPrinter(current_);
+    connect(printerCombo_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ShowPrinter(index); });
+  }
+
+  SetupChoice Choice() const {
+    SetupChoice choice;
+    choice.printer = printerCombo_->currentIndex();
+    if (portrait_->isEnabled() && (portrait_->isChecked() || landscape_->isChecked()))
+      choice.orientation = portrait_->isChecked() ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+    if (paperCombo_->isEnabled() && paperCombo_->currentIndex() >= 0)
+      choice.paper = int16_t(paperCombo_->currentData().toInt());
+    if (sourceCombo_->isEnabled() && sourceCombo_->currentIndex() >= 0)
+      choice.source = int16_t(sourceCombo_->currentData().toInt());
+    return choice;
+  }
+
+  // An exception raised by the OnShow handler, to be raised again by Execute.
+  std::exception_ptr Error() const { return error_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (announced_) return;
+    announced_ = true;
+    try {
+      shown_();
+    } catch (...) {
+      error_ = std::current_exception();
+      QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+  }
+
+ private:
+  void Build() {
+    printerCombo_ = Named(new QComboBox, "PrinterCombo");
+    paperCombo_ = Named(new QComboBox, "PaperCombo");
+    sourceCombo_ = Named(new QComboBox, "SourceCombo");
+    portrait_ = Named(new QRadioButton(QString::fromUtf8("縦")), "PortraitRadio");
+    landscape_ = Named(new QRadioButton(QString::fromUtf8("横")), "LandscapeRadio");
+    ok_ = Named(new QPushButton(QString::fromUtf8("OK")), "OkButton");
+    auto* cancel = Named(new QPushButton(QString::fromUtf8("キャンセル")), "CancelButton");
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* printerBox = new QGroupBox(QString::fromUtf8("プリンタ"));
+    auto* printerForm = new QFormLayout(printerBox);
+    printerForm->addRow(QString::fromUtf8("プリンタ名"), printerCombo_);
+
+    auto* paperBox = new QGroupBox(QString::fromUtf8("用紙"));
+    auto* paperForm = new QFormLayout(paperBox);
+    paperForm->addRow(QString::fromUtf8("サイズ"), paperCombo_);
+    paperForm->addRow(QString::fromUtf8("給紙方法"), sourceCombo_);
+
+    auto* orientationBox = new QGroupBox(QString::fromUtf8("印刷の向き"));
+    auto* orientationLayout = new QVBoxLayout(orientationBox);
+    orientationLayout->addWidget(portrait_);
+    orientationLayout->addWidget(landscape_);
+
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(paperBox, 1);
+    settings->addWidget(orientationBox);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(printerBox);
+    layout->addLayout(settings);
+    layout->addLayout(buttons);
+  }
+
+  template <class Widget>
+  static Widget* Named(Widget* widget, const char* objectName) {
+    widget->setObjectName(objectName);
+    return widget;
+  }
+
+  // Fills papers, sources and orientation for the printer at index.
+  void ShowPrinter(int index) {
+    paperCombo_->clear();
+    sourceCombo_->clear();
+    DevModeBytes mode;
+    if (index == current_) {
+      mode = currentMode_;
+    } else {
+      // A driver that cannot report its defaults leaves nothing to choose.
+      try {
+        CallDriver(printers_[size_t(index)], mode, DM_OUT_BUFFER);
+      } catch (const Exception&) {
+        mode.clear();
+      }
+    }
+    ok_->setEnabled(!mode.empty());
+    const DEVMODEA fields = mode.empty() ? DEVMODEA{} : Fields(mode);
+    const std::string& name = printers_[size_t(index)];
+    const std::string port = index == current_ ? currentPort_ : std::string();
+    FillCombo(paperCombo_,
+              ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_PAPERNAMES, DC_PAPERS,
+                                       kPaperNameSize),
+              fields.dmPaperSize, (fields.dmFields & DM_PAPERSIZE) != 0);
+    FillCombo(sourceCombo_,
+              ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_BINNAMES, DC_BINS,
+                                       kBinNameSize),
+              fields.dmDefaultSource, (fields.dmFields & DM_DEFAULTSOURCE) != 0);
+    const bool orientable = (fields.dmFields & DM_ORIENTATION) != 0;
+    portrait_->setEnabled(orientable);
+    landscape_->setEnabled(orientable);
+    (fields.dmOrientation == DMORIENT_LANDSCAPE ? landscape_ : portrait_)->setChecked(true);
+  }
+
+  static void FillCombo(QComboBox* combo, const std::vector<DeviceCapabilityEntry>& entries,
+                        int16_t currentCode, bool enabled) {
+    for (const DeviceCapabilityEntry& entry : entries)
+      combo->addItem(QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size())),
+                     int(entry.code));
+    combo->setCurrentIndex(combo->findData(int(currentCode)));
+    combo->setEnabled(enabled && combo->count() > 0);
+  }
+
+  std::vector<std::string> printers_;
+  int current_;
+  DevModeBytes currentMode_;
+  std::string currentPort_;
+  std::function<void()> shown_;
+  bool announced_ = false;
+  std::exception_ptr error_;
+  QComboBox* printerCombo_ = nullptr;
+  QComboBox* paperCombo_ = nullptr;
+  QComboBox* sourceCombo_ = nullptr;
+  QRadioButton* portrait_ = nullptr;
+  QRadioButton* landscape_ = nullptr;
+  QPushButton* ok_ = nullptr;
+};
+
+// Makes the chosen printer current and gives the printer object its device
+// mode with the choice merged in by the driver.
+void ApplyToPrinter(const SetupChoice& choice) {
+  TPrinter* printer = Printer();
+  if (choice.printer != printer->PrinterIndex()) printer->SetPrinterIndex(choice.printer);
+  char device[kNameBufferSize] = {};
+  char driver[kNameBufferSize] = {};
+  char port[kNameBufferSize] = {};
+  HGLOBAL handle = nullptr;
+  printer->GetPrinter(device, driver, port, handle);
+  DevModeBytes bytes = CopyBlock(handle);
+  ApplyChoice(choice, Fields(bytes));
+  CallDriver(device, bytes, DM_IN_BUFFER | DM_OUT_BUFFER);
+
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+  void* target = block ? GlobalLock(block) : nullptr;
+  if (!target) {
+    if (block) GlobalFree(block);
+    throw EPrinter("Out of memory for the device mode");
+  }
+  std::memcpy(target, bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  try {
+    printer->SetPrinter(device, driver, port, block);
+  } catch (...) {
+    GlobalFree(block);
+    throw;
+  }
+}
+
+}  // namespace
+
+bool TPrinterSetupDialog::Execute() {
+  TPrinter* printer = Printer();
+  const std::vector<std::string> printers = printer->Printers();
+  if (printers.empty()) throw EPrinter("No printer is installed");
+  const int current = printer->PrinterIndex();
+  char device[kNameBufferSize] = {};
+  char driver[kNameBufferSize] = {};
+  char port[kNameBufferSize] = {};
+  HGLOBAL handle = nullptr;
+  printer->GetPrinter(device, driver, port, handle);
+
+  SetupWindow window(printers, current, CopyBlock(handle), port, [this] {
+    if (OnShow) OnShow(this);
+  });
+  const bool accepted = window.exec() == QDialog::Accepted;
+  if (window.Error()) std::rethrow_exception(window.Error());
+  if (OnClose) OnClose(this);
+  if (!accepted) return false;
+  ApplyToPrinter(window.Choice());
+  return true;
+}

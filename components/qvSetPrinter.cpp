@@ -70,6 +70,7 @@ void TqvSetPrinter::SetPrinterName(const std::string& value) {
 }
 
 void TqvSetPrinter::SelectPrinter() {
+  if (FPrinterCount == 0) return;
   FPrinterIndex = FindPrinterIndex(FPrinterName);
   TPrinter* printer = Printer();
   printer->SetPrinterIndex(FPrinterIndex);

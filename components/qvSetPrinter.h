@@ -24,10 +24,8 @@
 
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
-
-struct DEVMODEA;
-struct GlobalBlock;
-using HGLOBAL = GlobalBlock*;
+#include "platform/printing/devmode.h"
+#include "platform/printing/global_memory.h"
 
 // The type of the published property Properties; it has nothing of its own
 // and no instance is ever attached.

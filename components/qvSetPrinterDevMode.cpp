@@ -5,7 +5,6 @@
 #include "components/qvSetPrinter.h"
 #include "components/qvSetPrinterBlock.h"
 #include "platform/classes/exceptions.h"
-#include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
 
@@ -49,10 +48,12 @@ void TqvSetPrinter::CaptureDevMode() {
 
 void TqvSetPrinter::CommitDevMode(DEVMODEA* devMode) {
   // A printer that does not open, or a driver that refuses the merge, leaves
-  // the block as it is.
+  // the block as it is. No prompt is asked for, so the owner window only
+  // matters to a driver that would show one anyway.
+  // FIXME: pass Application()->Handle() once the application object exists.
   OpenedPrinter printer(FDevice);
   if (printer.Handle())
-    DocumentPropertiesA(Application()->Handle(), printer.Handle(), FDevice, devMode, devMode,
+    DocumentPropertiesA(nullptr, printer.Handle(), FDevice, devMode, devMode,
                         DM_IN_BUFFER | DM_OUT_BUFFER);
   CaptureDevMode();
 }
@@ -108,6 +109,7 @@ void TqvSetPrinter::ApplyRememberedValues() {
 }
 
 void TqvSetPrinter::LockDevMode() {
+  if (FPrinterCount == 0) return;
   if (CurrentPrinterName() != FPrinterName) SelectPrinter();
   RestoreDevMode();
   Printer()->GetPrinter(FDevice, FDriver, FPort, FDevModeHandle);

@@ -39,12 +39,12 @@ std::string TqvSetPrinter::GetPaperName() {
   if (FPrinterCount == 0) return {};
   const int paper = GetPaperSize();
   if (paper < 0) return {};
-  return CapabilityName(paper, DC_PAPERNAMES, DC_PAPERS, kPaperNameSize);
+  return CapabilityName(paper, DC_PAPERNAMES, DC_PAPERS, kPaperNameBytes);
 }
 
 std::string TqvSetPrinter::GetBinName() {
   if (FPrinterCount == 0) return {};
-  return CapabilityName(GetDefaultSource(), DC_BINNAMES, DC_BINS, kBinNameSize);
+  return CapabilityName(GetDefaultSource(), DC_BINNAMES, DC_BINS, kBinNameBytes);
 }
 
 int TqvSetPrinter::GetDeviceValue(uint32_t kind) {

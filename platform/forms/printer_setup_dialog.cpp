@@ -16,7 +16,6 @@
 #include <optional>
 
 #include "platform/classes/exceptions.h"
-#include "platform/forms/application.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/global_memory.h"
 #include "platform/printing/printer.h"
@@ -77,8 +76,10 @@ void CallDriver(const std::string& printer, DevModeBytes& bytes, DWORD mode) {
     if (bytes.size() < size_t(needed)) bytes.resize(size_t(needed));
     DEVMODEA* devMode = &Fields(bytes);
     const bool merge = (mode & DM_IN_BUFFER) != 0;
-    if (DocumentPropertiesA(Application()->Handle(), handle, printer.c_str(), devMode,
-                            merge ? devMode : nullptr, mode) < 0)
+    // FIXME: pass Application()->Handle() as owner once the application
+    // object exists; no prompt is asked for, so none is needed yet.
+    if (DocumentPropertiesA(nullptr, handle, printer.c_str(), devMode, merge ? devMode : nullptr,
+                            mode) < 0)
       throw EPrinter("The driver of " + printer + " refused the settings");
   } catch (...) {
     ClosePrinter(handle);
@@ -221,11 +222,11 @@ class SetupWindow : public QDialog {
     const std::string port = index == current_ ? currentPort_ : std::string();
     FillCombo(paperCombo_,
               ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_PAPERNAMES, DC_PAPERS,
-                                       kPaperNameSize),
+                                       kPaperNameBytes),
               fields.dmPaperSize, (fields.dmFields & DM_PAPERSIZE) != 0);
     FillCombo(sourceCombo_,
               ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_BINNAMES, DC_BINS,
-                                       kBinNameSize),
+                                       kBinNameBytes),
               fields.dmDefaultSource, (fields.dmFields & DM_DEFAULTSOURCE) != 0);
     const bool orientable = (fields.dmFields & DM_ORIENTATION) != 0;
     portrait_->setEnabled(orientable);

@@ -25,10 +25,6 @@
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
 
-// Element sizes of the driver's paper and bin name lists.
-constexpr size_t kPaperNameSize = 64;
-constexpr size_t kBinNameSize = 24;
-
 struct DeviceCapabilityEntry {
   uint16_t code = 0;
   std::string name;  // at most the element size, ending at the first zero byte

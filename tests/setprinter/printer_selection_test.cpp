@@ -105,7 +105,9 @@ TEST_P(PrinterNameChange, SelectsAndFiresAsTheStateAllows) {
   EXPECT_EQ(component->FPrinterName, expected);
   EXPECT_EQ(CurrentPrinter() == expected, c.selected);
   EXPECT_EQ(fired, c.fired ? 1 : 0);
-  if (c.fired) EXPECT_EQ(sender, component);
+  if (c.fired) {
+    EXPECT_EQ(sender, component);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,7 +14,9 @@ DEVMODEA InspectableSetPrinter::StoredDevMode() const {
 }
 
 void SetPrinterTest::TearDown() {
-  if (!Printer()->Printers().empty()) EXPECT_EQ(GlobalLockCount(PrinterDevModeHandle()), 0);
+  if (!Printer()->Printers().empty()) {
+    EXPECT_EQ(GlobalLockCount(PrinterDevModeHandle()), 0);
+  }
 }
 
 void SetPrinterTest::UsePrinters(const std::string& file) {

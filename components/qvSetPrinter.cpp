@@ -1,7 +1,7 @@
 #include "components/qvSetPrinter.h"
 
-#include "components/qvSetPrinterEnum.h"
 #include "components/qvSetPrinterBlock.h"
+#include "components/qvSetPrinterEnum.h"
 #include "platform/classes/exceptions.h"
 #include "platform/forms/printer_setup_dialog.h"
 #include "platform/printing/printer.h"

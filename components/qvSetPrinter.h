@@ -115,8 +115,7 @@ class TqvSetPrinter : public TComponent {
   // Replaces FDevData by a copy of the locked block FDevMode of that size.
   void CopyLockedBlock(size_t size);
   // The name the driver gives the code in a capability list, or empty.
-  std::string CapabilityName(int code, uint16_t namesQuery, uint16_t codesQuery,
-                             size_t nameSize);
+  std::string CapabilityName(int code, uint16_t namesQuery, uint16_t codesQuery, size_t nameSize);
 
  protected:
   static constexpr int kNameBufferSize = 512;

@@ -54,10 +54,11 @@ int TqvSetPrinter::GetDeviceValue(uint32_t kind) {
     int addedIndex;
   };
   static constexpr Metric kMetrics[] = {
-      {LOGPIXELSX, 0},      {LOGPIXELSY, 0},       {PHYSICALWIDTH, 0},
-      {PHYSICALHEIGHT, 0},  {HORZRES, 0},          {VERTRES, 0},
-      {PHYSICALOFFSETY, 0}, {PHYSICALOFFSETY, VERTRES}, {PHYSICALOFFSETX, 0},
-      {PHYSICALOFFSETX, HORZRES},
+      {LOGPIXELSX, 0},      {LOGPIXELSY, 0},
+      {PHYSICALWIDTH, 0},   {PHYSICALHEIGHT, 0},
+      {HORZRES, 0},         {VERTRES, 0},
+      {PHYSICALOFFSETY, 0}, {PHYSICALOFFSETY, VERTRES},
+      {PHYSICALOFFSETX, 0}, {PHYSICALOFFSETX, HORZRES},
   };
   if (FPrinterCount == 0) return 0;
   if (kind == 0 || kind > std::size(kMetrics)) return 0;

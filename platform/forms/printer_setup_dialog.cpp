@@ -224,10 +224,10 @@ class SetupWindow : public QDialog {
               ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_PAPERNAMES, DC_PAPERS,
                                        kPaperNameBytes),
               fields.dmPaperSize, (fields.dmFields & DM_PAPERSIZE) != 0);
-    FillCombo(sourceCombo_,
-              ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_BINNAMES, DC_BINS,
-                                       kBinNameBytes),
-              fields.dmDefaultSource, (fields.dmFields & DM_DEFAULTSOURCE) != 0);
+    FillCombo(
+        sourceCombo_,
+        ReadDeviceCapabilityList(name.c_str(), port.c_str(), DC_BINNAMES, DC_BINS, kBinNameBytes),
+        fields.dmDefaultSource, (fields.dmFields & DM_DEFAULTSOURCE) != 0);
     const bool orientable = (fields.dmFields & DM_ORIENTATION) != 0;
     portrait_->setEnabled(orientable);
     landscape_->setEnabled(orientable);

@@ -132,10 +132,10 @@ TEST_P(RememberedValues, ApplyAsTheDriverAllows) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RememberedValues,
     testing::Values(
-        RememberedCase{"AllFields", "printers/two-printers.json", "Canon MF4570dn", 1,
-                       DMPAPER_A3, DMBIN_MANUAL, DMORIENT_LANDSCAPE, DMPAPER_A3, DMBIN_MANUAL},
-        RememberedCase{"Portrait", "printers/landscape-default.json", "Wide Plotter", 0,
-                       DMPAPER_A4, DMBIN_AUTO, DMORIENT_PORTRAIT, DMPAPER_A4, DMBIN_AUTO},
+        RememberedCase{"AllFields", "printers/two-printers.json", "Canon MF4570dn", 1, DMPAPER_A3,
+                       DMBIN_MANUAL, DMORIENT_LANDSCAPE, DMPAPER_A3, DMBIN_MANUAL},
+        RememberedCase{"Portrait", "printers/landscape-default.json", "Wide Plotter", 0, DMPAPER_A4,
+                       DMBIN_AUTO, DMORIENT_PORTRAIT, DMPAPER_A4, DMBIN_AUTO},
         RememberedCase{"OtherOrientationValueLeavesIt", "printers/landscape-default.json",
                        "Wide Plotter", 2, DMPAPER_A4, DMBIN_AUTO, DMORIENT_LANDSCAPE, DMPAPER_A4,
                        DMBIN_AUTO},

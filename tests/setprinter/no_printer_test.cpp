@@ -1,8 +1,9 @@
 // With no printer installed every operation is inert.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "platform/printing/printer.h"
 #include "tests/setprinter/set_printer_fixture.h"

@@ -63,7 +63,7 @@ struct NameChangeCase {
   const char* title;
   const char* initial;  // the component's printer before the write; "" for none
   const char* value;
-  unsigned state;  // component state flags during the write
+  unsigned state;            // component state flags during the write
   const char* expectedName;  // "" for the system's default printer
   bool selected;
   bool fired;

@@ -33,19 +33,19 @@ TEST_P(DriverNames, NameTheCurrentPaperAndBin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverNames,
-    testing::Values(
-        NameCase{"printers/two-printers.json", "Canon MF4570dn", DMPAPER_A4, DMBIN_AUTO, "A4",
-                 "自動"},
-        NameCase{"printers/dot-matrix.json", "Dot Matrix VP-360", DMPAPER_FANFOLD_US,
-                 DMBIN_TRACTOR, "US Std Fanfold", "トラクタ"},
-        // Names that fill their whole element, without a terminating zero.
-        NameCase{"tests/setprinter/data/capabilities.json", "Long Names", DMPAPER_A4, DMBIN_AUTO,
-                 "Paper whose name fills all sixty-four bytes of its list element!",
-                 "Bin filling 24 bytes ..."},
-        // Codes from 32768 on read as negative and match no listed code,
-        // although the driver lists 40000 for both.
-        NameCase{"tests/setprinter/data/capabilities.json", "Big Codes", 40000 - 65536,
-                 40000 - 65536, "", ""}));
+    testing::Values(NameCase{"printers/two-printers.json", "Canon MF4570dn", DMPAPER_A4, DMBIN_AUTO,
+                             "A4", "自動"},
+                    NameCase{"printers/dot-matrix.json", "Dot Matrix VP-360", DMPAPER_FANFOLD_US,
+                             DMBIN_TRACTOR, "US Std Fanfold", "トラクタ"},
+                    // Names that fill their whole element, without a terminating zero.
+                    NameCase{"tests/setprinter/data/capabilities.json", "Long Names", DMPAPER_A4,
+                             DMBIN_AUTO,
+                             "Paper whose name fills all sixty-four bytes of its list element!",
+                             "Bin filling 24 bytes ..."},
+                    // Codes from 32768 on read as negative and match no listed code,
+                    // although the driver lists 40000 for both.
+                    NameCase{"tests/setprinter/data/capabilities.json", "Big Codes", 40000 - 65536,
+                             40000 - 65536, "", ""}));
 
 TEST_F(Queries, UnlistedCodesHaveNoName) {
   UsePrinters("printers/two-printers.json");
@@ -73,8 +73,8 @@ TEST_F(Queries, DeviceValuesOfAnA4SheetAt600Dpi) {
   UsePrinters("printers/two-printers.json");
   InspectableSetPrinter* component = NewSelectedComponent();
   const std::pair<uint32_t, int> cases[] = {
-      {0, 0},     {1, 600},    {2, 600},  {3, 4960},  {4, 7014},  {5, 4720},
-      {6, 6774},  {7, 120},    {8, 6894}, {9, 120},   {10, 4840}, {11, 0},
+      {0, 0},    {1, 600}, {2, 600},  {3, 4960}, {4, 7014},  {5, 4720},
+      {6, 6774}, {7, 120}, {8, 6894}, {9, 120},  {10, 4840}, {11, 0},
   };
   for (const auto& [kind, value] : cases) EXPECT_EQ(component->GetDeviceValue(kind), value) << kind;
 }
@@ -119,17 +119,16 @@ TEST_P(Orientation, SwitchesWhenTheDriverHonoursIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Orientation,
-    testing::Values(
-        OrientationCase{"ToLandscape", "printers/two-printers.json", "Canon MF4570dn", 0, 1,
-                        DMORIENT_LANDSCAPE},
-        OrientationCase{"ToPortrait", "printers/two-printers.json", "Canon MF4570dn", 1, 0,
-                        DMORIENT_PORTRAIT},
-        OrientationCase{"OtherValueKeepsLandscape", "printers/two-printers.json",
-                        "Canon MF4570dn", 1, 2, DMORIENT_LANDSCAPE},
-        OrientationCase{"OtherValueKeepsPortrait", "printers/two-printers.json",
-                        "Canon MF4570dn", 0, 2, DMORIENT_PORTRAIT},
-        OrientationCase{"DriverWithoutOrientation", "printers/no-orientation.json",
-                        "Label Printer", 0, 1, DMORIENT_PORTRAIT}),
+    testing::Values(OrientationCase{"ToLandscape", "printers/two-printers.json", "Canon MF4570dn",
+                                    0, 1, DMORIENT_LANDSCAPE},
+                    OrientationCase{"ToPortrait", "printers/two-printers.json", "Canon MF4570dn", 1,
+                                    0, DMORIENT_PORTRAIT},
+                    OrientationCase{"OtherValueKeepsLandscape", "printers/two-printers.json",
+                                    "Canon MF4570dn", 1, 2, DMORIENT_LANDSCAPE},
+                    OrientationCase{"OtherValueKeepsPortrait", "printers/two-printers.json",
+                                    "Canon MF4570dn", 0, 2, DMORIENT_PORTRAIT},
+                    OrientationCase{"DriverWithoutOrientation", "printers/no-orientation.json",
+                                    "Label Printer", 0, 1, DMORIENT_PORTRAIT}),
     [](const testing::TestParamInfo<OrientationCase>& info) {
       return std::string(info.param.title);
     });

@@ -14,7 +14,6 @@
 
 class InspectableSetPrinter : public TqvSetPrinter {
  public:
-  using TqvSetPrinter::TqvSetPrinter;
   using TqvSetPrinter::FAppliedPrinterName;
   using TqvSetPrinter::FDefaultSource;
   using TqvSetPrinter::FDevData;
@@ -25,6 +24,7 @@ class InspectableSetPrinter : public TqvSetPrinter {
   using TqvSetPrinter::FPrinterCount;
   using TqvSetPrinter::FPrinterIndex;
   using TqvSetPrinter::FPrinterName;
+  using TqvSetPrinter::TqvSetPrinter;
 
   // The public part of the stored copy FDevData.
   DEVMODEA StoredDevMode() const;

@@ -1,4 +1,6 @@
 // The printer-setup dialog, driven while it is modal.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -6,8 +8,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "platform/forms/printer_setup_dialog.h"

@@ -221,3 +221,22 @@ TEST_F(DeviceMode, VanishedPrintersRaiseEPrinter) {
 }
 
 }  // namespace
+
+TEST_F(DeviceMode, BlockTooSmallForADeviceModeRaisesEPrinterAndKeepsTheCopy) {
+  InspectableSetPrinter* component = NewSelectedComponent();
+  const int storedSize = component->FDevDataSize;
+  char device[512], driver[512], port[512];
+  HGLOBAL handle = nullptr;
+  Printer()->GetPrinter(device, driver, port, handle);
+  HGLOBAL tiny = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, 40);
+  Printer()->SetPrinter(device, driver, port, tiny);
+
+  EXPECT_THROW(component->CaptureDevMode(), EPrinter);
+  EXPECT_EQ(GlobalLockCount(tiny), 0);
+  EXPECT_EQ(component->FDevDataSize, storedSize);
+  ASSERT_TRUE(component->FDevData);
+  EXPECT_EQ(component->StoredDevMode().dmPaperSize, DMPAPER_A4);
+  // The component's own settings are put back over the broken block.
+  component->ApplySettings();
+  EXPECT_EQ(PrinterDevMode().dmPaperSize, DMPAPER_A4);
+}

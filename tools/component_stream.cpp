@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     if (argc == 4) {
       output.SaveToFile(argv[3]);
     } else {
-      std::cout.write(reinterpret_cast<const char*>(output.Memory()), std::streamsize(output.Size()));
+      std::cout.write(reinterpret_cast<const char*>(output.Memory()),
+                      std::streamsize(output.Size()));
       std::cout.flush();
     }
   } catch (const Exception& e) {

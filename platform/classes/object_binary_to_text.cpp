@@ -47,7 +47,8 @@ class BinaryToText {
     if ((first & 0xF0) == kFilerFlagsMarker) {
       in_.ReadValue();
       const uint8_t flags = first & 0x0F;
-      if (flags == 0 || (flags & ~kKnownFilerFlags) || ((flags & ffInherited) && (flags & ffInline)))
+      if (flags == 0 || (flags & ~kKnownFilerFlags) ||
+          ((flags & ffInherited) && (flags & ffInline)))
         in_.Fail("Unsupported component flags", offset);
       if (flags & ffInherited) keyword = "inherited";
       if (flags & ffInline) keyword = "inline";
@@ -165,8 +166,7 @@ class BinaryToText {
   std::string StringText(TValueType tag) {
     StringUnits units;
     if (tag == vaWString) {
-      for (char16_t unit : in_.ReadWidePayload())
-        units.push_back({unit, !IsPlain(unit)});
+      for (char16_t unit : in_.ReadWidePayload()) units.push_back({unit, !IsPlain(unit)});
     } else {
       const std::string bytes = in_.ReadStringPayload(tag);
       for (size_t i = 0; i < bytes.size();) {

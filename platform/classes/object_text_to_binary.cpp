@@ -205,7 +205,8 @@ class TextToBinary {
     const bool hex = !text.empty() && text[0] == '$';
     if (hex) text.remove_prefix(1);
     uint64_t magnitude = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), magnitude, hex ? 16 : 10);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, hex ? 16 : 10);
     const uint64_t limit = negative ? uint64_t(1) << 63 : uint64_t(INT64_MAX);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size() || magnitude > limit)
       lexer_.Fail("Invalid integer " + token.text, token.line);
@@ -288,8 +289,7 @@ class TextToBinary {
         continue;
       }
       if (unit.value > 255)
-        lexer_.Fail("Character code #" + std::to_string(unit.value) +
-                        " does not fit a byte string",
+        lexer_.Fail("Character code #" + std::to_string(unit.value) + " does not fit a byte string",
                     token.line);
       bytes += char(unit.value);
     }

@@ -65,23 +65,33 @@ void TReader::ReadPrefix() {
   if (flags & ffChildPos) values_.ReadInteger();
 }
 
-TComponent* TReader::ReadRoot(TComponent* root) {
+TReader::EntryHeader TReader::ReadEntryHeader() {
   ReadPrefix();
-  int64_t offset = values_.Position();
-  const std::string className = values_.ReadStr();
-  if (!IsValidIdent(className)) values_.Fail("Invalid class name \"" + className + "\"", offset);
-  offset = values_.Position();
-  const std::string name = values_.ReadStr();
-  if (!name.empty() && !IsValidIdent(name))
-    values_.Fail("Invalid component name \"" + name + "\"", offset);
+  EntryHeader header;
+  header.classOffset = values_.Position();
+  header.className = values_.ReadStr();
+  if (!IsValidIdent(header.className))
+    values_.Fail("Invalid class name \"" + header.className + "\"", header.classOffset);
+  const int64_t nameOffset = values_.Position();
+  header.name = values_.ReadStr();
+  if (!header.name.empty() && !IsValidIdent(header.name))
+    values_.Fail("Invalid component name \"" + header.name + "\"", nameOffset);
+  return header;
+}
 
+TComponent* TReader::Create(const EntryHeader& header, TComponent* owner) {
+  try {
+    return CreateComponent(header.className, owner);
+  } catch (const EClassNotFound& e) {
+    throw EClassNotFound(e.Message() + " at offset " + std::to_string(header.classOffset));
+  }
+}
+
+TComponent* TReader::ReadRoot(TComponent* root) {
+  const EntryHeader header = ReadEntryHeader();
   TOwned<TComponent> created;
   if (!root) {
-    try {
-      created.reset(CreateComponent(className, nullptr));
-    } catch (const EClassNotFound& e) {
-      throw EClassNotFound(e.Message() + " at offset " + std::to_string(offset));
-    }
+    created.reset(Create(header, nullptr));
     root = created.get();
   }
   root_ = lookupRoot_ = root;
@@ -89,7 +99,7 @@ TComponent* TReader::ReadRoot(TComponent* root) {
   root->SetComponentStateFlag(csLoading, true);
   root->SetComponentStateFlag(csReading, true);
   try {
-    root->SetName(name);
+    root->SetName(header.name);
     ReadData(*root);
     ResolveFixups();
   } catch (...) {
@@ -111,22 +121,11 @@ TComponent* TReader::ReadRoot(TComponent* root) {
 }
 
 TComponent* TReader::ReadChild() {
-  ReadPrefix();
-  int64_t offset = values_.Position();
-  const std::string className = values_.ReadStr();
-  if (!IsValidIdent(className)) values_.Fail("Invalid class name \"" + className + "\"", offset);
-  offset = values_.Position();
-  const std::string name = values_.ReadStr();
-  if (!name.empty() && !IsValidIdent(name))
-    values_.Fail("Invalid component name \"" + name + "\"", offset);
-
+  const EntryHeader header = ReadEntryHeader();
+  const std::string& name = header.name;
   TComponent* component = name.empty() ? nullptr : root_->FindComponent(name);
   if (!component) {
-    try {
-      component = CreateComponent(className, root_);
-    } catch (const EClassNotFound& e) {
-      throw EClassNotFound(e.Message() + " at offset " + std::to_string(offset));
-    }
+    component = Create(header, root_);
     component->SetName(name);
   }
   if (std::find(loaded_.begin(), loaded_.end(), component) == loaded_.end())
@@ -139,7 +138,7 @@ TComponent* TReader::ReadChild() {
     if (field && !field->assign(*root_, component))
       values_.Fail("Field " + name + " of " + root_->ClassName() + " cannot hold a " +
                        component->ClassName(),
-                   offset);
+                   header.classOffset);
   }
   ReadData(*component);
   return component;

@@ -80,7 +80,15 @@ class TReader : public TFiler {
     int64_t offset;
   };
 
+  struct EntryHeader {
+    std::string className;
+    std::string name;
+    int64_t classOffset = 0;
+  };
+
   TComponent* ReadRoot(TComponent* root);
+  EntryHeader ReadEntryHeader();
+  TComponent* Create(const EntryHeader& header, TComponent* owner);
   TComponent* ReadChild();
   void ReadPrefix();
   void ReadData(TComponent& component);

@@ -7,9 +7,7 @@ namespace {
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   return (c & ~0x20) - 'A' + 10;
@@ -102,8 +100,7 @@ Token TextLexer::ScanString() {
 void TextLexer::ScanQuoted(StringUnits& units) {
   ++pos_;  // the opening quote
   while (true) {
-    if (pos_ >= text_.size() || At() == '\n' || At() == '\r')
-      Fail("Unterminated string", line_);
+    if (pos_ >= text_.size() || At() == '\n' || At() == '\r') Fail("Unterminated string", line_);
     if (At() == '\'') {
       if (At(1) != '\'') {
         ++pos_;
@@ -115,8 +112,8 @@ void TextLexer::ScanQuoted(StringUnits& units) {
     }
     const Utf8Char c = DecodeUtf8(text_, pos_);
     if (c.length == 0) Fail("Invalid UTF-8 in a string", line_);
-    if (c.codePoint < 0x20) Fail("Control character in a string; write it as #" +
-                                     std::to_string(c.codePoint), line_);
+    if (c.codePoint < 0x20)
+      Fail("Control character in a string; write it as #" + std::to_string(c.codePoint), line_);
     units.push_back({c.codePoint, false});
     pos_ += c.length;
   }

@@ -35,7 +35,9 @@ class TextLexer {
  private:
   Token Scan();
   void SkipSpace();
-  char At(size_t offset = 0) const { return pos_ + offset < text_.size() ? text_[pos_ + offset] : '\0'; }
+  char At(size_t offset = 0) const {
+    return pos_ + offset < text_.size() ? text_[pos_ + offset] : '\0';
+  }
   Token ScanString();
   void ScanQuoted(StringUnits& units);
   void ScanCode(StringUnits& units);

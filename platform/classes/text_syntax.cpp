@@ -24,14 +24,18 @@ constexpr std::array<std::pair<TValueType, const char*>, 13> kMarkers = {{
     {vaDate, "date"},
 }};
 
-size_t Utf8Length(uint32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4; }
+size_t Utf8Length(uint32_t code) {
+  return code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+}
 
 }  // namespace
 
 TValueType InferredStringTag(const StringUnits& units) {
-  if (std::any_of(units.begin(), units.end(), [](const StringUnit& u) { return u.isCode && u.value > 255; }))
+  if (std::any_of(units.begin(), units.end(),
+                  [](const StringUnit& u) { return u.isCode && u.value > 255; }))
     return vaWString;
-  if (std::any_of(units.begin(), units.end(), [](const StringUnit& u) { return !u.isCode && u.value > 127; }))
+  if (std::any_of(units.begin(), units.end(),
+                  [](const StringUnit& u) { return !u.isCode && u.value > 127; }))
     return vaUTF8String;
   size_t bytes = 0;
   for (const StringUnit& unit : units) bytes += unit.isCode ? 1 : Utf8Length(unit.value);

@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"Canon MF4570dn", true, "06 0E 'Canon MF4570dn'"},
                     // 8 UTF-8 bytes < 2 * 6 units: the ANSI rule, which gives UTF-8
                     StringCase{"Abcde自", true, "14 08 00 00 00 'Abcde' E8 87 AA"},
-                    StringCase{"", false, "06 00"},
-                    StringCase{"", true, "12 00 00 00 00"},
+                    StringCase{"", false, "06 00"}, StringCase{"", true, "12 00 00 00 00"},
                     // a character outside the BMP takes two UTF-16 units
                     StringCase{"\xF0\x9F\x98\x80", true, "12 02 00 00 00 3D D8 00 DE"}));
 
@@ -139,20 +138,19 @@ TEST_P(ExtendedFloat, ConvertsBothWays) {
     EXPECT_EQ(std::bit_cast<uint64_t>(back), std::bit_cast<uint64_t>(c.value));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ExtendedFloat,
-    testing::Values(FloatCase{1.0, "00 00 00 00 00 00 00 80 FF 3F"},
-                    FloatCase{-2.5, "00 00 00 00 00 00 00 A0 00 C0"},
-                    FloatCase{0.0, "00 00 00 00 00 00 00 00 00 00"},
-                    FloatCase{-0.0, "00 00 00 00 00 00 00 00 00 80"},
-                    FloatCase{0.1, "00 D0 CC CC CC CC CC CC FB 3F"},
-                    FloatCase{std::numeric_limits<double>::denorm_min(),
-                              "00 00 00 00 00 00 00 80 CD 3B"},
-                    FloatCase{1e300, "00 E0 AC 03 40 E4 21 BF E3 43"},
-                    FloatCase{std::numeric_limits<double>::infinity(),
-                              "00 00 00 00 00 00 00 80 FF 7F"},
-                    FloatCase{std::numeric_limits<double>::quiet_NaN(),
-                              "00 00 00 00 00 00 00 C0 FF 7F"}));
+INSTANTIATE_TEST_SUITE_P(Values, ExtendedFloat,
+                         testing::Values(FloatCase{1.0, "00 00 00 00 00 00 00 80 FF 3F"},
+                                         FloatCase{-2.5, "00 00 00 00 00 00 00 A0 00 C0"},
+                                         FloatCase{0.0, "00 00 00 00 00 00 00 00 00 00"},
+                                         FloatCase{-0.0, "00 00 00 00 00 00 00 00 00 80"},
+                                         FloatCase{0.1, "00 D0 CC CC CC CC CC CC FB 3F"},
+                                         FloatCase{std::numeric_limits<double>::denorm_min(),
+                                                   "00 00 00 00 00 00 00 80 CD 3B"},
+                                         FloatCase{1e300, "00 E0 AC 03 40 E4 21 BF E3 43"},
+                                         FloatCase{std::numeric_limits<double>::infinity(),
+                                                   "00 00 00 00 00 00 00 80 FF 7F"},
+                                         FloatCase{std::numeric_limits<double>::quiet_NaN(),
+                                                   "00 00 00 00 00 00 00 C0 FF 7F"}));
 
 TEST(ExtendedFloat, RoundsTheLongerSignificandToNearest) {
   // 0.1 as the x87 unit stores it (CDCCCCCCCCCCCCCC, exponent 3FFB) is 0.1 as a double.

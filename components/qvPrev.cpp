@@ -1,0 +1,103 @@
+// Construction, destruction, the printer-settings link and the plain
+// property accessors of the preview component.
+#include "components/qvPrev.h"
+
+#include "components/qvSetPrinter.h"
+#include "platform/classes/exceptions.h"
+#include "platform/forms/screen.h"
+#include "platform/printing/printer.h"
+
+namespace {
+const char* const kDefaultTitle = "印刷プレビュー[Kappa]";
+const char* const kDefaultSetPrinterName = "Default";
+}  // namespace
+
+TCustomqvPrev::TCustomqvPrev(TComponent* owner) : TComponent(owner) {
+  FDefaultSetPrinter = new TqvSetPrinter(this);
+  FDefaultSetPrinter->SetName(kDefaultSetPrinterName);
+  FNoPrinter = FDefaultSetPrinter->CountPrinters() == 0;
+  if (!FNoPrinter) {
+    TPrinter* printer = Printer();
+    const std::vector<std::string>& printers = printer->Printers();
+    const int index = printer->PrinterIndex();
+    if (index >= 0 && index < int(printers.size()))
+      FDefaultSetPrinter->SetPrinterName(printers[size_t(index)]);
+  }
+  FTitle = kDefaultTitle;
+  FFormWidth = Screen()->Width() * 2 / 3;
+  FFormHeight = Screen()->Height() * 2 / 3;
+  FFormIcon.reset(new TIcon);
+  FFormBorderIcons = TBorderIcons{biSystemMenu, biMinimize, biMaximize};
+  FSavedCursor = Screen()->Cursor();
+  SetqvSetPrinter(nullptr);
+}
+
+TCustomqvPrev::~TCustomqvPrev() {
+  FFormIcon.reset();
+  ClearPages();
+}
+
+void TCustomqvPrev::Loaded() {
+  TComponent::Loaded();
+  // FIXME: FPrinterSettingsText := PrinterSettingsToText() once component
+  // streams and their text form exist.
+}
+
+void TCustomqvPrev::Notification(TComponent* component, TOperation operation) {
+  TComponent::Notification(component, operation);
+  auto* settings = dynamic_cast<TqvSetPrinter*>(component);
+  if (!settings || settings == FDefaultSetPrinter) return;
+  if (operation == opRemove)
+    FqvSetPrinter = FDefaultSetPrinter;
+  else if (ComponentState().Contains(csDesigning) && !FNoPrinter)
+    FqvSetPrinter = settings;
+}
+
+void TCustomqvPrev::SetqvSetPrinter(TqvSetPrinter* value) {
+  if (value && !FNoPrinter) {
+    FqvSetPrinter = value;
+    value->FreeNotification(this);
+  } else {
+    FqvSetPrinter = FDefaultSetPrinter;
+  }
+  FDocPageWidth = 0;
+  FDocPageHeight = 0;
+  UpdatePageGeometry();
+}
+
+void TCustomqvPrev::SetCursor(TCursor value) { FCursor = value; }
+
+void TCustomqvPrev::SetFormIcon(const TIcon* value) {
+  if (value)
+    FFormIcon->Assign(value);
+  else
+    FFormIcon->Clear();
+}
+
+void TCustomqvPrev::SetPageCount(int value) {
+  if (value <= 0 || FDocState == dsRecorded) return;
+  FPageCount = value;
+}
+
+TMetafile* TCustomqvPrev::StoredPage(int page) const {
+  if (page < 1 || page > int(FPages.size())) return nullptr;
+  return FPages[size_t(page) - 1].get();
+}
+
+bool TCustomqvPrev::MakeDocument() { return true; }
+
+// FIXME: showing the preview window (Preview, PreviewModeless, ShowPage,
+// PrintFromPreview, ClosePreview) arrives with the preview window, and Print
+// with the printer's job interface. Until then they refuse.
+namespace {
+[[noreturn]] void NotAvailableYet(const char* operation) {
+  throw EInvalidOperation(std::string(operation) + " is not available in this build yet");
+}
+}  // namespace
+
+void TCustomqvPrev::Preview() { NotAvailableYet("Preview"); }
+void TCustomqvPrev::PreviewModeless() { NotAvailableYet("PreviewModeless"); }
+void TCustomqvPrev::Print() { NotAvailableYet("Print"); }
+void TCustomqvPrev::PrintFromPreview() { NotAvailableYet("PrintFromPreview"); }
+bool TCustomqvPrev::ShowPage(int) { NotAvailableYet("ShowPage"); }
+void TCustomqvPrev::ClosePreview() { NotAvailableYet("ClosePreview"); }

@@ -1,0 +1,36 @@
+// ApplyMapping: 0.1 mm page units onto the printer's canvas (the whole
+// physical sheet, with print offsets and InversePrint) or onto a recording
+// canvas (the document page, with background and printable-area clip).
+#include "components/qvPrev.h"
+
+#include "platform/printing/printer.h"
+
+namespace {
+
+bool IsPrinterCanvas(const TCanvas* canvas) { return canvas == Printer()->Canvas(); }
+
+}  // namespace
+
+void TCustomqvPrev::ApplyMapping(TCanvas* canvas, bool withBackground) {
+  const HDC dc = canvas->Handle();
+  SetMapMode(dc, FMapMode);
+  if (IsPrinterCanvas(canvas)) {
+    SetWindowExtEx(dc, FPageWidth, FPageHeight, nullptr);
+    SetViewportExtEx(dc, FPhysWidth, FPhysHeight, nullptr);
+    if (FInversePrint) {
+      SetWindowOrgEx(dc, FPrintOffsetX, FPrintOffsetY, nullptr);
+      SetViewportOrgEx(dc, FDevMarginLeft + FHorzRes - FPhysWidth,
+                       FDevMarginTop + FVertRes - FPhysHeight, nullptr);
+    } else {
+      SetWindowOrgEx(dc, -FPrintOffsetX, -FPrintOffsetY, nullptr);
+      SetViewportOrgEx(dc, -FDevMarginLeft, -FDevMarginTop, nullptr);
+    }
+  } else {
+    SetWindowExtEx(dc, FDocPageWidth, FDocPageHeight, nullptr);
+    SetViewportExtEx(dc, FMetafileWidthPx, FMetafileHeightPx, nullptr);
+    if (withBackground) DrawPageBackground(canvas, FDocPageWidth, FDocPageHeight);
+    if (FViewClip)
+      IntersectClipRect(dc, FPrintableLeft, FPrintableTop, FPrintableRight, FPrintableBottom);
+  }
+  canvas->Brush()->SetStyle(bsClear);
+}

@@ -1,0 +1,147 @@
+// The link to a printer-settings component: the internal "Default", external
+// components, their removal, a system without printers and the test page's
+// portrait switch.
+#include "tests/engine/engine_fixture.h"
+
+TEST_F(EngineTest, ConstructionLinksDefaultOnTheCurrentPrinter) {
+  TqvPrev* prev = NewPrev();
+  ASSERT_NE(prev->DefaultSetPrinter(), nullptr);
+  EXPECT_EQ(prev->DefaultSetPrinter()->Name(), "Default");
+  EXPECT_EQ(prev->DefaultSetPrinter()->Owner(), prev);
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+  EXPECT_FALSE(prev->NoPrinter());
+  EXPECT_EQ(prev->DefaultSetPrinter()->PrinterName(), "Canon MF4570dn");
+}
+
+TEST_F(EngineTest, LinkingClearsTheDocumentPageSize) {
+  TqvPrev* prev = NewPrev();
+  prev->SetDocPageWidth(1000);
+  prev->SetDocPageHeight(1000);
+  auto* settings = new TqvSetPrinter(&form_);
+  prev->SetqvSetPrinter(settings);
+  EXPECT_EQ(prev->qvSetPrinter(), settings);
+  EXPECT_EQ(prev->DocPageWidth(), 0);
+  EXPECT_EQ(prev->DocPageHeight(), 0);
+}
+
+struct RemovalCase {
+  const char* name;
+  bool removeTheLinkedOne;
+};
+
+class RemovalTest : public EngineTest, public testing::WithParamInterface<RemovalCase> {};
+
+// Whichever printer-settings component of the form goes, linked or not, the
+// component falls back to its internal one.
+TEST_P(RemovalTest, RemovingASettingsComponentRelinksDefault) {
+  TqvPrev* prev = NewPrev();
+  auto* linked = new TqvSetPrinter(&form_);
+  auto* other = new TqvSetPrinter(&form_);
+  prev->SetqvSetPrinter(linked);
+  (GetParam().removeTheLinkedOne ? linked : other)->Free();
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, RemovalTest,
+                         testing::Values(RemovalCase{"Linked", true}, RemovalCase{"Other", false}),
+                         [](const testing::TestParamInfo<RemovalCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(EngineTest, LinkedComponentOfAnotherOwnerNotifiesItsRemoval) {
+  TqvPrev* prev = NewPrev();
+  TComponent elsewhere(nullptr);
+  auto* settings = new TqvSetPrinter(&elsewhere);
+  prev->SetqvSetPrinter(settings);
+  settings->Free();
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+}
+
+TEST_F(EngineTest, DesignModeLinksAnInsertedSettingsComponent) {
+  TqvPrev* prev = NewPrev();
+  prev->SetDesigning(true);
+  auto* placed = new TqvSetPrinter(&form_);
+  EXPECT_EQ(prev->qvSetPrinter(), placed);
+}
+
+TEST_F(EngineTest, RunTimeDoesNotLinkAnInsertedSettingsComponent) {
+  TqvPrev* prev = NewPrev();
+  new TqvSetPrinter(&form_);
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+}
+
+struct ReapplyCase {
+  const char* componentName;
+  bool reapplied;
+};
+
+class ReapplyTest : public EngineTest, public testing::WithParamInterface<ReapplyCase> {};
+
+// BeginDoc selects a linked external component's printer again, unless that
+// component is called "Default" (case-sensitive).
+TEST_P(ReapplyTest, BeginDocReappliesAnExternalComponentUnlessNamedDefault) {
+  TqvPrev* prev = NewPrev();
+  TComponent elsewhere(nullptr);
+  auto* settings = new TqvSetPrinter(&elsewhere);
+  settings->SetName(GetParam().componentName);
+  settings->SetPrinterName("PDF Writer");
+  prev->SetqvSetPrinter(settings);
+  Printer()->SetPrinterIndex(0);
+  ASSERT_EQ(Printer()->Printers()[size_t(Printer()->PrinterIndex())], "Canon MF4570dn");
+  prev->BeginDoc();
+  prev->EndDoc();
+  const std::string current = Printer()->Printers()[size_t(Printer()->PrinterIndex())];
+  EXPECT_EQ(current, GetParam().reapplied ? "PDF Writer" : "Canon MF4570dn");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ReapplyTest,
+                         testing::Values(ReapplyCase{"Default", false},
+                                         ReapplyCase{"Settings", true},
+                                         ReapplyCase{"default", true}),
+                         [](const testing::TestParamInfo<ReapplyCase>& info) {
+                           return std::string(info.param.componentName) +
+                                  (info.param.reapplied ? "Reapplied" : "Kept");
+                         });
+
+TEST_F(EngineTest, WithoutPrintersTheInternalComponentStaysLinked) {
+  UsePrinters("none.json");
+  TqvPrev* prev = NewPrev();
+  EXPECT_TRUE(prev->NoPrinter());
+  prev->SetqvSetPrinter(new TqvSetPrinter(&form_));
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+  prev->SetDesigning(true);
+  new TqvSetPrinter(&form_);
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+}
+
+// Without a printer the screen is the reference device: a page of the stored
+// A4 size is 2099 x 2969 0.1 mm, about 793 x 1122 screen pixels at 96 dpi.
+TEST_F(EngineTest, WithoutPrintersRecordingUsesTheScreen) {
+  UsePrinters("none.json");
+  TqvPrev* prev = NewPrev();
+  prev->SetDocPageWidth(2099);
+  prev->SetDocPageHeight(2969);
+  prev->BeginDoc();
+  prev->SetFontSize(30.0);
+  prev->DrawRectangle(150, 870, 300, 500);
+  prev->DrawTextLT(150, 870, 300, 500, "ZelkovaLT");
+  prev->EndDoc();
+  EXPECT_EQ(prev->PageCount(), 1);
+  EXPECT_NEAR(prev->MetafileWidthPx(), 2099 * 96 / 254.0, 1.0);
+  EXPECT_NEAR(prev->MetafileHeightPx(), 2969 * 96 / 254.0, 1.0);
+  const QImage image = RenderToImage(prev->StoredPage(1), 2099, 2969);
+  EXPECT_TRUE(Inked(image, 500, 500));
+}
+
+// The test page's click: portrait first, then the document.
+TEST_F(EngineTest, PortraitSwitchBeforeBeginDocRecordsAPortraitPage) {
+  UsePrinters("landscape-default.json");
+  TqvPrev* prev = NewPrev();
+  ASSERT_GT(prev->PageWidth(), prev->PageHeight()) << "the default must be landscape";
+  prev->qvSetPrinter()->SetOrientation(0);
+  prev->BeginDoc();
+  prev->DrawRectangle(150, 870, 300, 500);
+  prev->EndDoc();
+  EXPECT_GT(prev->DocPageHeight(), prev->DocPageWidth());
+  EXPECT_GT(prev->StoredPage(1)->MMHeight(), prev->StoredPage(1)->MMWidth());
+}

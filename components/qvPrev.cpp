@@ -27,7 +27,6 @@ TCustomqvPrev::TCustomqvPrev(TComponent* owner) : TComponent(owner) {
   FFormWidth = Screen()->Width() * 2 / 3;
   FFormHeight = Screen()->Height() * 2 / 3;
   FFormIcon.reset(new TIcon);
-  FFormBorderIcons = TBorderIcons{biSystemMenu, biMinimize, biMaximize};
   FSavedCursor = Screen()->Cursor();
   SetqvSetPrinter(nullptr);
 }

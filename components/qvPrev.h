@@ -33,13 +33,14 @@
 #include "components/qvPrevTypes.h"
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
-#include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile_canvas.h"
 
+class TForm;
 class TqvSetPrinter;
 
 class TCustomqvPrev : public TComponent {
@@ -193,12 +194,10 @@ class TCustomqvPrev : public TComponent {
   void SetFormIcon(const TIcon* value);
   bool FormIconBar() const { return FFormIconBar; }
   void SetFormIconBar(bool value) { FFormIconBar = value; }
-  TBorderIcons FormBorderIcons() const { return FFormBorderIcons; }
-  void SetFormBorderIcons(TBorderIcons value) { FFormBorderIcons = value; }
-  TFormBorderStyle FormBorderStyle() const { return FFormBorderStyle; }
-  void SetFormBorderStyle(TFormBorderStyle value) { FFormBorderStyle = value; }
-  TPosition FormPosition() const { return FFormPosition; }
-  void SetFormPosition(TPosition value) { FFormPosition = value; }
+  // FIXME: FormBorderIcons, FormBorderStyle and FormPosition (with their
+  // fields FFormBorderIcons, FFormBorderStyle, FFormPosition) and the events
+  // OnFormClose and OnFormCloseQuery take the form types of
+  // platform/forms/form.h, which has not landed yet.
   bool FormCanMove() const { return FFormCanMove; }
   void SetFormCanMove(bool value) { FFormCanMove = value; }
   bool FormCanResize() const { return FFormCanResize; }
@@ -277,9 +276,6 @@ class TCustomqvPrev : public TComponent {
   int32_t FFormHeight = 0;
   TqvPrevFormWindowState FFormWindowState = fwNormal;
   TOwned<TIcon> FFormIcon;
-  TBorderIcons FFormBorderIcons;
-  TFormBorderStyle FFormBorderStyle = bsSizeable;
-  TPosition FFormPosition = poDefault;
   bool FFormCanMove = true;
   bool FFormCanResize = true;
   bool FFormStatusBar = true;
@@ -318,8 +314,6 @@ class TCustomqvPrev : public TComponent {
 
  public:
   TNotifyEvent OnFormShow;
-  TCloseEvent OnFormClose;
-  TCloseQueryEvent OnFormCloseQuery;
   TNotifyEvent OnFormDestroy;
   TqvPrevPageEvent OnResize;
   TqvPrevPageEvent OnPrint;

@@ -3,6 +3,8 @@
 #include "components/qvPrev.h"
 
 #include "platform/classes/exceptions.h"
+#include "platform/graphics/drawing_functions.h"
+#include "platform/graphics/font_handles.h"
 
 TMetafileCanvas& TCustomqvPrev::OpenCanvas(const char* operation) const {
   if (!FCanvas)

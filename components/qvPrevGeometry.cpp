@@ -5,7 +5,7 @@
 
 #include "components/qvPrev.h"
 #include "components/qvSetPrinter.h"
-#include "platform/graphics/device_context.h"
+#include "platform/graphics/drawing_state.h"
 
 namespace {
 

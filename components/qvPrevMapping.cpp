@@ -3,18 +3,18 @@
 // canvas (the document page, with background and printable-area clip).
 #include "components/qvPrev.h"
 
+#include "platform/graphics/drawing_functions.h"
 #include "platform/printing/printer.h"
-
-namespace {
-
-bool IsPrinterCanvas(const TCanvas* canvas) { return canvas == Printer()->Canvas(); }
-
-}  // namespace
 
 void TCustomqvPrev::ApplyMapping(TCanvas* canvas, bool withBackground) {
   const HDC dc = canvas->Handle();
+  // FIXME: the printer's canvas is to be told apart by identity with
+  // Printer()->Canvas(), which comes with the printer object's job interface;
+  // until then a canvas over the printer object's own device context counts
+  // as the printer's canvas.
+  const bool printerCanvas = !FNoPrinter && dc == Printer()->Handle();
   SetMapMode(dc, FMapMode);
-  if (IsPrinterCanvas(canvas)) {
+  if (printerCanvas) {
     SetWindowExtEx(dc, FPageWidth, FPageHeight, nullptr);
     SetViewportExtEx(dc, FPhysWidth, FPhysHeight, nullptr);
     if (FInversePrint) {

@@ -15,9 +15,11 @@
 
 class EngineTest : public testing::Test {
  protected:
-  // Selects the virtual printers of printers/<file>.
-  static void UsePrinters(const std::string& file) {
-    setenv("ZELKOVA_PRINTERS", SourcePath("printers/" + file).c_str(), 1);
+  // Selects the virtual printers of printers/<file> (shipped sets) or of a
+  // file in this folder.
+  static void UsePrinters(const std::string& file) { UsePrinterFile(SourcePath("printers/" + file)); }
+  static void UsePrinterFile(const std::string& path) {
+    setenv("ZELKOVA_PRINTERS", path.c_str(), 1);
     ReloadSpooler();
   }
 

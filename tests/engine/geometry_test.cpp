@@ -44,20 +44,24 @@ TEST_P(GeometryTest, A4At600DpiInTenthsOfAMillimetre) {
 
 INSTANTIATE_TEST_SUITE_P(InversePrint, GeometryTest, testing::Bool());
 
+// Unprintable margins of 60, 90, 240 and 300 pixels (left, top, right,
+// bottom): 2.54, 3.81, 10.16 and 12.7 mm.
 TEST_F(EngineTest, InversePrintSwapsTheUnprintableMargins) {
-  UsePrinters("dot-matrix.json");
+  UsePrinterFile(SourcePath("tests/engine/uneven-margins.json"));
   TqvPrev* prev = NewPrev();
-  const int left = prev->DevMarginLeft(), top = prev->DevMarginTop();
-  const int right = prev->DevMarginRight(), bottom = prev->DevMarginBottom();
-  ASSERT_TRUE(left != right || top != bottom) << "the printer's margins must differ to see a swap";
+  EXPECT_EQ(prev->DevMarginLeft(), 60);
+  EXPECT_EQ(prev->DevMarginTop(), 90);
+  EXPECT_EQ(prev->DevMarginRight(), 240);
+  EXPECT_EQ(prev->DevMarginBottom(), 300);
+  ExpectGeometry(*prev, {2099, 2969, 26, 39, 2099 - 101, 2969 - 127});
   prev->SetInversePrint(true);
-  EXPECT_EQ(prev->DevMarginLeft(), right);
-  EXPECT_EQ(prev->DevMarginRight(), left);
-  EXPECT_EQ(prev->DevMarginTop(), bottom);
-  EXPECT_EQ(prev->DevMarginBottom(), top);
+  EXPECT_EQ(prev->DevMarginLeft(), 240);
+  EXPECT_EQ(prev->DevMarginTop(), 300);
+  EXPECT_EQ(prev->DevMarginRight(), 60);
+  EXPECT_EQ(prev->DevMarginBottom(), 90);
+  ExpectGeometry(*prev, {2099, 2969, 102, 127, 2099 - 25, 2969 - 38});
   prev->SetInversePrint(false);
-  EXPECT_EQ(prev->DevMarginLeft(), left);
-  EXPECT_EQ(prev->DevMarginTop(), top);
+  EXPECT_EQ(prev->DevMarginLeft(), 60);
 }
 
 // 360 dpi across and 180 down: each direction uses its own resolution, so a

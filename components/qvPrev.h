@@ -334,6 +334,8 @@ class TCustomqvPrev : public TComponent {
  private:
   // The open page's canvas; raises EInvalidOperation when no page is open.
   TMetafileCanvas& OpenCanvas(const char* operation) const;
+  // Device metrics by GetDeviceValue kind (1..10) into the geometry fields.
+  void ApplyDeviceMetrics(const int* value);
   // The margin field of a SetMargin index, or nullptr.
   static int32_t TCustomqvPrev::* MarginField(int index);
   // Bounds one margin by the printable area (design mode).

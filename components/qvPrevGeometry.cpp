@@ -43,43 +43,50 @@ int32_t TCustomqvPrev::* TCustomqvPrev::MarginField(int index) {
 }
 
 void TCustomqvPrev::UpdatePageGeometry() {
-  // A resolution of 0 means the printer went away since construction: the
-  // geometry is kept as it is, as without a printer.
-  TqvSetPrinter& settings = *FqvSetPrinter;
-  const int dpiX = FNoPrinter ? 0 : settings.GetDeviceValue(kDpiX);
-  const int dpiY = FNoPrinter ? 0 : settings.GetDeviceValue(kDpiY);
-  if (dpiX > 0 && dpiY > 0) {
-    FPhysWidth = settings.GetDeviceValue(kPaperWidth);
-    FPhysHeight = settings.GetDeviceValue(kPaperHeight);
-    const int offsetX = settings.GetDeviceValue(kPrintableLeftEdge);
-    const int offsetY = settings.GetDeviceValue(kPrintableTopEdge);
-    const int farMarginX = FPhysWidth - settings.GetDeviceValue(kPrintableRightEdge);
-    const int farMarginY = FPhysHeight - settings.GetDeviceValue(kPrintableBottomEdge);
-    if (FInversePrint) {
-      FDevMarginLeft = farMarginX;
-      FDevMarginTop = farMarginY;
-      FDevMarginRight = offsetX;
-      FDevMarginBottom = offsetY;
-    } else {
-      FDevMarginLeft = offsetX;
-      FDevMarginTop = offsetY;
-      FDevMarginRight = farMarginX;
-      FDevMarginBottom = farMarginY;
-    }
-    FDpiY = dpiY;
-    FDpiX = dpiX;
-    FHorzRes = settings.GetDeviceValue(kPrintableWidth);
-    FVertRes = settings.GetDeviceValue(kPrintableHeight);
-    FPageWidth = TruncTenthsMm(FPhysWidth, FDpiX);
-    FPageHeight = TruncTenthsMm(FPhysHeight, FDpiY);
-    FPrintableLeft = CeilTenthsMm(FDevMarginLeft, FDpiX);
-    FPrintableTop = CeilTenthsMm(FDevMarginTop, FDpiY);
-    FPrintableRight = FPageWidth - TruncTenthsMm(FDevMarginRight, FDpiX);
-    FPrintableBottom = FPageHeight - TruncTenthsMm(FDevMarginBottom, FDpiY);
+  if (!FNoPrinter) {
+    // Every metric is read before any field changes, so a failing query
+    // leaves the geometry as it was.
+    TqvSetPrinter& settings = *FqvSetPrinter;
+    int value[kPrintableRightEdge + 1] = {};
+    for (uint32_t kind = kDpiX; kind <= kPrintableRightEdge; ++kind)
+      value[kind] = settings.GetDeviceValue(kind);
+    // A resolution of 0 (a printer gone since construction) keeps the
+    // geometry as it is, as without a printer.
+    if (value[kDpiX] > 0 && value[kDpiY] > 0) ApplyDeviceMetrics(value);
   }
   FMapMode = MM_ANISOTROPIC;
   if (ComponentState().Contains(csDesigning))
     for (int index = 1; index <= 4; ++index) BoundMargin(index);
+}
+
+void TCustomqvPrev::ApplyDeviceMetrics(const int* value) {
+  FPhysWidth = value[kPaperWidth];
+  FPhysHeight = value[kPaperHeight];
+  const int offsetX = value[kPrintableLeftEdge];
+  const int offsetY = value[kPrintableTopEdge];
+  const int farMarginX = FPhysWidth - value[kPrintableRightEdge];
+  const int farMarginY = FPhysHeight - value[kPrintableBottomEdge];
+  if (FInversePrint) {
+    FDevMarginLeft = farMarginX;
+    FDevMarginTop = farMarginY;
+    FDevMarginRight = offsetX;
+    FDevMarginBottom = offsetY;
+  } else {
+    FDevMarginLeft = offsetX;
+    FDevMarginTop = offsetY;
+    FDevMarginRight = farMarginX;
+    FDevMarginBottom = farMarginY;
+  }
+  FDpiY = value[kDpiY];
+  FDpiX = value[kDpiX];
+  FHorzRes = value[kPrintableWidth];
+  FVertRes = value[kPrintableHeight];
+  FPageWidth = TruncTenthsMm(FPhysWidth, FDpiX);
+  FPageHeight = TruncTenthsMm(FPhysHeight, FDpiY);
+  FPrintableLeft = CeilTenthsMm(FDevMarginLeft, FDpiX);
+  FPrintableTop = CeilTenthsMm(FDevMarginTop, FDpiY);
+  FPrintableRight = FPageWidth - TruncTenthsMm(FDevMarginRight, FDpiX);
+  FPrintableBottom = FPageHeight - TruncTenthsMm(FDevMarginBottom, FDpiY);
 }
 
 int TCustomqvPrev::GetMargin(int index) const {

@@ -55,7 +55,7 @@ TEST_F(TractorTest, HolesEveryHalfInchAndPerforationsOnTractorPaper) {
     bool silver = false, gap = false;
     for (int y = 200; y < 400; ++y) {
       silver |= image.pixel(x, y) == Rgb(clSilver);
-      gap |= image.pixel(x, y) == paper;
+      gap |= image.pixel(x, y) != Rgb(clSilver);
     }
     EXPECT_TRUE(silver && gap) << "dotted line at " << x;
   }

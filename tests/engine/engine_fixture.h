@@ -23,7 +23,10 @@ class EngineTest : public testing::Test {
     ReloadSpooler();
   }
 
-  void SetUp() override { UsePrinters("two-printers.json"); }
+  void SetUp() override {
+    UsePrinters("two-printers.json");
+    Screen()->SetCursor(crDefault);
+  }
 
   // A preview component owned by the fixture's form stand-in.
   TqvPrev* NewPrev() { return new TqvPrev(&form_); }

@@ -1,5 +1,6 @@
 // Page geometry from the printer metrics, InversePrint, the page aspect and a
 // printer that reports no resolution.
+#include "platform/classes/exceptions.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -80,12 +81,12 @@ TEST_F(EngineTest, UnequalResolutionsKeepASquareSquare) {
   EXPECT_NEAR(across * 25.4, 100.0, 0.1);
 }
 
-// A printer that vanishes after construction reports a resolution of 0: the
-// geometry keeps its last values instead of dividing by zero.
-TEST_F(EngineTest, ZeroResolutionKeepsTheGeometry) {
+// A printer that vanishes after construction: the device query fails with
+// the printer error and the geometry keeps its last values.
+TEST_F(EngineTest, VanishedPrinterKeepsTheGeometry) {
   TqvPrev* prev = NewPrev();
   UsePrinters("none.json");
-  prev->UpdatePageGeometry();
+  EXPECT_THROW(prev->UpdatePageGeometry(), EPrinter);
   ExpectGeometry(*prev, {2099, 2969, 51, 51, 2049, 2919});
   EXPECT_EQ(prev->DpiX(), 600);
 }

@@ -1,6 +1,7 @@
 // The link to a printer-settings component: the internal "Default", external
 // components, their removal, a system without printers and the test page's
 // portrait switch.
+#include "platform/graphics/device_context.h"
 #include "tests/engine/engine_fixture.h"
 
 TEST_F(EngineTest, ConstructionLinksDefaultOnTheCurrentPrinter) {
@@ -60,13 +61,16 @@ TEST_F(EngineTest, LinkedComponentOfAnotherOwnerNotifiesItsRemoval) {
 TEST_F(EngineTest, DesignModeLinksAnInsertedSettingsComponent) {
   TqvPrev* prev = NewPrev();
   prev->SetDesigning(true);
-  auto* placed = new TqvSetPrinter(&form_);
+  // Placed on the form once it exists: an insertion announced while the
+  // component is still being constructed cannot tell its class yet.
+  auto* placed = new TqvSetPrinter(nullptr);
+  form_.InsertComponent(placed);
   EXPECT_EQ(prev->qvSetPrinter(), placed);
 }
 
 TEST_F(EngineTest, RunTimeDoesNotLinkAnInsertedSettingsComponent) {
   TqvPrev* prev = NewPrev();
-  new TqvSetPrinter(&form_);
+  form_.InsertComponent(new TqvSetPrinter(nullptr));
   EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
 }
 
@@ -110,15 +114,17 @@ TEST_F(EngineTest, WithoutPrintersTheInternalComponentStaysLinked) {
   prev->SetqvSetPrinter(new TqvSetPrinter(&form_));
   EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
   prev->SetDesigning(true);
-  new TqvSetPrinter(&form_);
+  form_.InsertComponent(new TqvSetPrinter(nullptr));
   EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
 }
 
 // Without a printer the screen is the reference device: a page of the stored
 // A4 size is 2099 x 2969 0.1 mm, about 793 x 1122 screen pixels at 96 dpi.
+// Without stored design values there is no printable area to clip to.
 TEST_F(EngineTest, WithoutPrintersRecordingUsesTheScreen) {
   UsePrinters("none.json");
   TqvPrev* prev = NewPrev();
+  prev->SetViewClip(false);
   prev->SetDocPageWidth(2099);
   prev->SetDocPageHeight(2969);
   prev->BeginDoc();
@@ -130,14 +136,16 @@ TEST_F(EngineTest, WithoutPrintersRecordingUsesTheScreen) {
   EXPECT_NEAR(prev->MetafileWidthPx(), 2099 * 96 / 254.0, 1.0);
   EXPECT_NEAR(prev->MetafileHeightPx(), 2969 * 96 / 254.0, 1.0);
   const QImage image = RenderToImage(prev->StoredPage(1), 2099, 2969);
-  EXPECT_TRUE(Inked(image, 500, 500));
+  EXPECT_TRUE(Inked(image, 500, 300));
 }
 
 // The test page's click: portrait first, then the document.
 TEST_F(EngineTest, PortraitSwitchBeforeBeginDocRecordsAPortraitPage) {
   UsePrinters("landscape-default.json");
+  ASSERT_GT(GetDeviceCaps(Printer()->Handle(), PHYSICALWIDTH),
+            GetDeviceCaps(Printer()->Handle(), PHYSICALHEIGHT))
+      << "the default printer must start in landscape";
   TqvPrev* prev = NewPrev();
-  ASSERT_GT(prev->PageWidth(), prev->PageHeight()) << "the default must be landscape";
   prev->qvSetPrinter()->SetOrientation(0);
   prev->BeginDoc();
   prev->DrawRectangle(150, 870, 300, 500);

@@ -42,6 +42,8 @@ function(zelkova_test_suite name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZELKOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    # One variable only: a second one would split the list (the test main
+    # sets QT_QPA_PLATFORM to offscreen itself).
+    PROPERTIES ENVIRONMENT "ZELKOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
 endfunction()

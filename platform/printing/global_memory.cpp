@@ -35,6 +35,7 @@ Registry& Blocks() {
 }  // namespace
 
 HGLOBAL GlobalAlloc(unsigned flags, size_t bytes) {
+  if (bytes > kGlobalBlockLimit) return nullptr;
   auto block = std::unique_ptr<Block>(new (std::nothrow) Block);
   if (!block) return nullptr;
   if (bytes > 0) {

@@ -17,8 +17,11 @@ constexpr unsigned GMEM_MOVEABLE = 0x2;
 constexpr unsigned GMEM_ZEROINIT = 0x40;
 constexpr unsigned GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
+// The largest block GlobalAlloc makes.
+constexpr size_t kGlobalBlockLimit = size_t(256) << 20;
+
 // A new block of Bytes bytes (zeroed with GMEM_ZEROINIT), or null when memory
-// cannot be had.
+// cannot be had or Bytes is above kGlobalBlockLimit.
 HGLOBAL GlobalAlloc(unsigned flags, size_t bytes);
 // Adds a lock and returns the block's address; null for a handle that is not a
 // live block or for a block of 0 bytes.

@@ -54,6 +54,7 @@ TEST(GlobalMemory, EmptyBlockHasNoAddress) {
   EXPECT_EQ(GlobalFree(block), nullptr);
 }
 
-TEST(GlobalMemory, ImpossibleSizeFailsWithoutThrowing) {
+TEST(GlobalMemory, SizesAboveTheLimitAreRefused) {
   EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_MAX / 2), nullptr);
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, kGlobalBlockLimit + 1), nullptr);
 }

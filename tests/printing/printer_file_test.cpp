@@ -38,7 +38,13 @@ class BadPrinterFiles : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadPrinterFiles, RaiseEPrinterNamingTheFileAndTheProblem) {
   const BadFile& bad = GetParam();
-  const std::string path = WriteFile("bad.json", bad.text);
+  // One file per case: the cases may run side by side in separate processes.
+  const std::string path =
+      WriteFile("bad-" +
+                    std::string(testing::UnitTest::GetInstance()->current_test_info()->name())
+                        .substr(sizeof("RaiseEPrinterNamingTheFileAndTheProblem")) +
+                    ".json",
+                bad.text);
   try {
     ReadPrinterFile(path);
     FAIL() << "read without an error";

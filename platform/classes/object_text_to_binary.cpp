@@ -116,9 +116,12 @@ class TextToBinary {
         return ConvertInteger(std::nullopt);
       case TokenKind::Float:
         return out_.WriteFloat(ParseDouble(lexer_.Next()));
-      case TokenKind::String:
-        return WriteString(InferredStringTag(token.units), lexer_.Next());
+      case TokenKind::String: {
+        const TValueType tag = InferredStringTag(token.units);
+        return WriteString(tag, lexer_.Next());
+      }
       case TokenKind::Ident:
+        if (IsStructureWord(token.text)) Fail("A value expected, not '" + token.text + "'");
         if (token.text.size() > 255) Fail("Identifier longer than 255 bytes");
         return out_.WriteIdent(lexer_.Next().text);
       case TokenKind::Binary:

@@ -38,8 +38,8 @@ TCustomqvPrev::~TCustomqvPrev() {
 
 void TCustomqvPrev::Loaded() {
   TComponent::Loaded();
-  // FIXME: FPrinterSettingsText := PrinterSettingsToText() once component
-  // streams and their text form exist.
+  // FIXME: FPrinterSettingsText := PrinterSettingsToText() once the
+  // printer-settings component stores its values.
 }
 
 void TCustomqvPrev::Notification(TComponent* component, TOperation operation) {

@@ -25,6 +25,7 @@
 // raise EInvalidOperation.
 #pragma once
 
+#include <QWidget>  // FIXME: platform/forms/control.h needs QWidget complete.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,6 +34,7 @@
 #include "components/qvPrevTypes.h"
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
+#include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
@@ -40,7 +42,6 @@
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
 
-class TForm;
 class TqvSetPrinter;
 
 class TCustomqvPrev : public TComponent {
@@ -194,10 +195,12 @@ class TCustomqvPrev : public TComponent {
   void SetFormIcon(const TIcon* value);
   bool FormIconBar() const { return FFormIconBar; }
   void SetFormIconBar(bool value) { FFormIconBar = value; }
-  // FIXME: FormBorderIcons, FormBorderStyle and FormPosition (with their
-  // fields FFormBorderIcons, FFormBorderStyle, FFormPosition) and the events
-  // OnFormClose and OnFormCloseQuery take the form types of
-  // platform/forms/form.h, which has not landed yet.
+  TBorderIcons FormBorderIcons() const { return FFormBorderIcons; }
+  void SetFormBorderIcons(TBorderIcons value) { FFormBorderIcons = value; }
+  TFormBorderStyle FormBorderStyle() const { return FFormBorderStyle; }
+  void SetFormBorderStyle(TFormBorderStyle value) { FFormBorderStyle = value; }
+  TPosition FormPosition() const { return FFormPosition; }
+  void SetFormPosition(TPosition value) { FFormPosition = value; }
   bool FormCanMove() const { return FFormCanMove; }
   void SetFormCanMove(bool value) { FFormCanMove = value; }
   bool FormCanResize() const { return FFormCanResize; }
@@ -239,7 +242,8 @@ class TCustomqvPrev : public TComponent {
   // FIXME: the stored values "DesignPaperValue" and "PrinterData"
   // (DefineProperties with their readers and writers) and the text snapshot
   // pair PrinterSettingsToText / PrinterSettingsFromText arrive with the
-  // component-stream machinery.
+  // persistence of both components (the streams are there; TqvSetPrinter's
+  // stored values are not yet).
 
   bool FNoPrinter = false;
   TqvSetPrinter* FDefaultSetPrinter = nullptr;
@@ -276,6 +280,9 @@ class TCustomqvPrev : public TComponent {
   int32_t FFormHeight = 0;
   TqvPrevFormWindowState FFormWindowState = fwNormal;
   TOwned<TIcon> FFormIcon;
+  TBorderIcons FFormBorderIcons{biSystemMenu, biMinimize, biMaximize};
+  TFormBorderStyle FFormBorderStyle = bsSizeable;
+  TPosition FFormPosition = poDefault;
   bool FFormCanMove = true;
   bool FFormCanResize = true;
   bool FFormStatusBar = true;
@@ -314,6 +321,8 @@ class TCustomqvPrev : public TComponent {
 
  public:
   TNotifyEvent OnFormShow;
+  TCloseEvent OnFormClose;
+  TCloseQueryEvent OnFormCloseQuery;
   TNotifyEvent OnFormDestroy;
   TqvPrevPageEvent OnResize;
   TqvPrevPageEvent OnPrint;
@@ -337,7 +346,7 @@ class TCustomqvPrev : public TComponent {
   // Device metrics by GetDeviceValue kind (1..10) into the geometry fields.
   void ApplyDeviceMetrics(const int* value);
   // The margin field of a SetMargin index, or nullptr.
-  static int32_t TCustomqvPrev::* MarginField(int index);
+  static int32_t TCustomqvPrev::*MarginField(int index);
   // Bounds one margin by the printable area (design mode).
   void BoundMargin(int index);
   // Stores a copy of the work metafile as the current page.

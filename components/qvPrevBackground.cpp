@@ -1,7 +1,6 @@
 // The page background of a view page: paper colour, the OnNoPrintDraw event
 // and the marks of continuous tractor-feed paper.
 #include "components/qvPrev.h"
-
 #include "components/qvSetPrinter.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The drawing operations on the open page and the font-width fix of a new
 // page's canvas.
 #include "components/qvPrev.h"
-
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/font_handles.h"

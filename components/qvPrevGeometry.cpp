@@ -34,9 +34,9 @@ constexpr int kMarginCount = 6;
 
 }  // namespace
 
-int32_t TCustomqvPrev::* TCustomqvPrev::MarginField(int index) {
-  static constexpr int32_t TCustomqvPrev::* kFields[kMarginCount] = {
-      &TCustomqvPrev::FTopMargin,  &TCustomqvPrev::FBottomMargin, &TCustomqvPrev::FLeftMargin,
+int32_t TCustomqvPrev::*TCustomqvPrev::MarginField(int index) {
+  static constexpr int32_t TCustomqvPrev::*kFields[kMarginCount] = {
+      &TCustomqvPrev::FTopMargin,   &TCustomqvPrev::FBottomMargin, &TCustomqvPrev::FLeftMargin,
       &TCustomqvPrev::FRightMargin, &TCustomqvPrev::FHeaderMargin, &TCustomqvPrev::FFooterMargin};
   if (index < 1 || index > kMarginCount) return nullptr;
   return kFields[index - 1];

@@ -2,7 +2,6 @@
 // physical sheet, with print offsets and InversePrint) or onto a recording
 // canvas (the document page, with background and printable-area clip).
 #include "components/qvPrev.h"
-
 #include "platform/graphics/drawing_functions.h"
 #include "platform/printing/printer.h"
 

@@ -1,7 +1,6 @@
 // Recording a document: BeginDoc, NewPage and EndDoc, the page set-up of the
 // work metafile and the page store.
 #include "components/qvPrev.h"
-
 #include "components/qvSetPrinter.h"
 #include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
@@ -31,7 +30,7 @@ void TCustomqvPrev::BeginDoc() {
   if (!FNoPrinter && FqvSetPrinter->Name() != "Default") FqvSetPrinter->ApplySettings();
   // FIXME: with a printer, FPrinterSettingsText := PrinterSettingsToText();
   // then, when the snapshot is not empty, PrinterSettingsFromText(it). Both
-  // arrive with the component-stream machinery and its text form.
+  // arrive with the persistence of the printer-settings component.
   UpdatePageGeometry();
   FBtnOptions.Exclude(boPrinterSetBtn);
   ClearPages();

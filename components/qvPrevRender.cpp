@@ -3,16 +3,15 @@
 #include <algorithm>
 
 #include "components/qvPrev.h"
-
 #include "platform/classes/exceptions.h"
 
 TMetafile* TCustomqvPrev::RenderPage(int page) {
   if (FDocState != dsRecorded) return nullptr;
-  if (FCanvas)
-    throw EInvalidOperation("RenderPage: a page is being recorded (call EndDoc first)");
+  if (FCanvas) throw EInvalidOperation("RenderPage: a page is being recorded (call EndDoc first)");
   page = std::clamp(page, 1, std::max(FPageCount, 1));
   TMetafile* stored = StoredPage(page);
-  if (!stored) throw EInvalidOperation("RenderPage: page " + std::to_string(page) + " is not stored");
+  if (!stored)
+    throw EInvalidOperation("RenderPage: page " + std::to_string(page) + " is not stored");
   OpenPageCanvas(false);
   try {
     ApplyMapping(FCanvas.get(), !FPrinting);

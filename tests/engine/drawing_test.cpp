@@ -50,9 +50,8 @@ TEST_P(PenWidthTest, WidthOneOnABrokenPenBecomesZero) {
 
 INSTANTIATE_TEST_SUITE_P(Styles, PenWidthTest,
                          testing::Values(PenWidthCase{psDot, 1, 0}, PenWidthCase{psDash, 1, 0},
-                                         PenWidthCase{psSolid, 1, 1},
-                                         PenWidthCase{psDashDot, 1, 1}, PenWidthCase{psDot, 2, 2},
-                                         PenWidthCase{psSolid, 5, 5}));
+                                         PenWidthCase{psSolid, 1, 1}, PenWidthCase{psDashDot, 1, 1},
+                                         PenWidthCase{psDot, 2, 2}, PenWidthCase{psSolid, 5, 5}));
 
 namespace {
 

@@ -17,7 +17,9 @@ class EngineTest : public testing::Test {
  protected:
   // Selects the virtual printers of printers/<file> (shipped sets) or of a
   // file in this folder.
-  static void UsePrinters(const std::string& file) { UsePrinterFile(SourcePath("printers/" + file)); }
+  static void UsePrinters(const std::string& file) {
+    UsePrinterFile(SourcePath("printers/" + file));
+  }
   static void UsePrinterFile(const std::string& path) {
     setenv("ZELKOVA_PRINTERS", path.c_str(), 1);
     ReloadSpooler();

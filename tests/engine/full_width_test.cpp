@@ -16,9 +16,9 @@ TEST_P(FullWidth, MapsHalfWidthFormsToFullWidth) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FullWidth,
-    testing::Values(FullWidthCase{"ﾄﾗｸﾀ", "トラクタ"},           // half-width katakana
-                    FullWidthCase{"ｶﾞｷﾞﾊﾟ", "ガギパ"},            // voiced marks composed
-                    FullWidthCase{"Tray 1", "Ｔｒａｙ　１"},       // ASCII and space
+    testing::Values(FullWidthCase{"ﾄﾗｸﾀ", "トラクタ"},              // half-width katakana
+                    FullWidthCase{"ｶﾞｷﾞﾊﾟ", "ガギパ"},              // voiced marks composed
+                    FullWidthCase{"Tray 1", "Ｔｒａｙ　１"},        // ASCII and space
                     FullWidthCase{"トラクタ給紙", "トラクタ給紙"},  // already full width
                     FullWidthCase{"", ""},
                     FullWidthCase{"\xff\xfe", "\xff\xfe"}));  // not UTF-8: unchanged

@@ -10,7 +10,7 @@ struct Geometry {
 };
 
 Geometry GeometryOf(const TCustomqvPrev& prev) {
-  return {prev.PageWidth(),     prev.PageHeight(),     prev.PrintableLeft(),
+  return {prev.PageWidth(),    prev.PageHeight(),     prev.PrintableLeft(),
           prev.PrintableTop(), prev.PrintableRight(), prev.PrintableBottom()};
 }
 

@@ -24,19 +24,20 @@ TEST_P(MarginTest, RunTimeStoresDesignModeBounds) {
   EXPECT_EQ(designed->GetMargin(c.index), c.design);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Margins, MarginTest,
-    testing::Values(MarginCase{"TopInsideUnprintable", 1, 10, 10, 51},
-                    MarginCase{"TopInsidePage", 1, 300, 300, 300},
-                    MarginCase{"BottomInsideUnprintable", 2, 0, 0, 50},
-                    MarginCase{"LeftInsideUnprintable", 3, -20, -20, 51},
-                    MarginCase{"RightInsideUnprintable", 4, 49, 49, 50},
-                    MarginCase{"RightInsidePage", 4, 921, 921, 921},
-                    // header and footer may not pass the top and bottom
-                    // margins, which design mode raises to 51 and 50 first
-                    MarginCase{"HeaderAboveTop", 5, 400, 400, 51},
-                    MarginCase{"FooterAboveBottom", 6, 70, 70, 50}),
-    [](const testing::TestParamInfo<MarginCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Margins, MarginTest,
+                         testing::Values(MarginCase{"TopInsideUnprintable", 1, 10, 10, 51},
+                                         MarginCase{"TopInsidePage", 1, 300, 300, 300},
+                                         MarginCase{"BottomInsideUnprintable", 2, 0, 0, 50},
+                                         MarginCase{"LeftInsideUnprintable", 3, -20, -20, 51},
+                                         MarginCase{"RightInsideUnprintable", 4, 49, 49, 50},
+                                         MarginCase{"RightInsidePage", 4, 921, 921, 921},
+                                         // header and footer may not pass the top and bottom
+                                         // margins, which design mode raises to 51 and 50 first
+                                         MarginCase{"HeaderAboveTop", 5, 400, 400, 51},
+                                         MarginCase{"FooterAboveBottom", 6, 70, 70, 50}),
+                         [](const testing::TestParamInfo<MarginCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(EngineTest, DesignModeLowersTheHeaderWithTheTopMargin) {
   TqvPrev* prev = NewPrev();

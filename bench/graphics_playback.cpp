@@ -39,7 +39,8 @@ const TMetafile& TestPage() {
       canvas.Rectangle(frame);
       RECT lt = frame, rb = frame;
       DrawTextA(canvas.Handle(), "印刷の試験 Zelkova", -1, &lt, DT_SINGLELINE);
-      DrawTextA(canvas.Handle(), "印刷の試験 Zelkova", -1, &rb, DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
+      DrawTextA(canvas.Handle(), "印刷の試験 Zelkova", -1, &rb,
+                DT_SINGLELINE | DT_BOTTOM | DT_RIGHT);
     }
     return metafile;
   }();

@@ -48,5 +48,6 @@ QColor ToQColor(TColor color) {
 }
 
 TColor FromQColor(const QColor& color) {
-  return TColor(unsigned(color.red()) | unsigned(color.green()) << 8 | unsigned(color.blue()) << 16);
+  return TColor(unsigned(color.red()) | unsigned(color.green()) << 8 |
+                unsigned(color.blue()) << 16);
 }

@@ -1,6 +1,5 @@
 // DrawTextA: lines of text aligned in a rectangle, each line one text record.
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format) {
   if (!dc || !rect || (!text && length != 0)) return 0;
-  const std::string all = length < 0 ? std::string(text) : std::string(text ? text : "", size_t(length));
+  const std::string all =
+      length < 0 ? std::string(text) : std::string(text ? text : "", size_t(length));
   const std::vector<std::string> lines =
       (format & DT_SINGLELINE) ? std::vector<std::string>{all} : SplitLines(all);
   const LOGFONTA& font = dc->State().font;

@@ -1,6 +1,5 @@
 #include "platform/graphics/drawing_functions.h"
 
-#include <cstring>
 
 #include "platform/graphics/font_metrics.h"
 #include "platform/graphics/text_layout.h"

@@ -91,15 +91,20 @@ void TFont::SetCharset(TFontCharset charset) {
 
 TFontPitch TFont::Pitch() const {
   switch (logFont_.lfPitchAndFamily & 0x3) {
-    case FIXED_PITCH: return fpFixed;
-    case VARIABLE_PITCH: return fpVariable;
-    default: return fpDefault;
+    case FIXED_PITCH:
+      return fpFixed;
+    case VARIABLE_PITCH:
+      return fpVariable;
+    default:
+      return fpDefault;
   }
 }
 
 void TFont::SetPitch(TFontPitch pitch) {
   LOGFONTA changed = logFont_;
-  const BYTE bits = pitch == fpFixed ? FIXED_PITCH : pitch == fpVariable ? VARIABLE_PITCH : DEFAULT_PITCH;
+  const BYTE bits = pitch == fpFixed      ? FIXED_PITCH
+                    : pitch == fpVariable ? VARIABLE_PITCH
+                                          : DEFAULT_PITCH;
   changed.lfPitchAndFamily = BYTE((changed.lfPitchAndFamily & ~0x3) | bits);
   Change(changed);
 }

@@ -38,7 +38,8 @@ bool LoadFontAliases() {
     const std::string path = FontAliasesPath();
     if (path.empty() || !FcInit()) return false;
     FcConfig* config = FcConfigGetCurrent();
-    return FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) == FcTrue;
+    return FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) ==
+           FcTrue;
   }();
   return loaded;
 }

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QRawFont>
-#include <cstring>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -78,12 +78,13 @@ DesignMetrics ReadDesignMetrics(const QFont& font) {
 const DesignMetrics& CachedDesignMetrics(const LOGFONTA& logFont) {
   static std::mutex mutex;
   static std::map<std::string, DesignMetrics> cache;
-  const std::string key = std::string(logFont.lfFaceName) + '\n' +
-                          std::to_string(logFont.lfWeight) + '\n' + char('0' + (logFont.lfItalic != 0)) +
-                          char('0' + (logFont.lfPitchAndFamily & 3));
+  const std::string key =
+      std::string(logFont.lfFaceName) + '\n' + std::to_string(logFont.lfWeight) + '\n' +
+      char('0' + (logFont.lfItalic != 0)) + char('0' + (logFont.lfPitchAndFamily & 3));
   std::lock_guard lock(mutex);
   auto found = cache.find(key);
-  if (found == cache.end()) found = cache.emplace(key, ReadDesignMetrics(ReferenceFont(logFont))).first;
+  if (found == cache.end())
+    found = cache.emplace(key, ReadDesignMetrics(ReferenceFont(logFont))).first;
   return found->second;
 }
 
@@ -94,7 +95,8 @@ QFont ReferenceFont(const LOGFONTA& logFont) {
   const std::string face(logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
   if (!face.empty()) font.setFamily(QString::fromUtf8(face.data(), int(face.size())));
   font.setPixelSize(kReferencePixelSize);
-  const int weight = logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(int(logFont.lfWeight), 100, 900);
+  const int weight =
+      logFont.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp(int(logFont.lfWeight), 100, 900);
   font.setWeight(QFont::Weight(weight));
   font.setItalic(logFont.lfItalic != 0);
   font.setUnderline(logFont.lfUnderline != 0);
@@ -110,7 +112,8 @@ FontMetrics MeasureFont(const LOGFONTA& logFont) {
   const double cell = d.winAscent + d.winDescent;
   double em = 12;
   if (logFont.lfHeight < 0) em = -double(logFont.lfHeight);
-  if (logFont.lfHeight > 0) em = cell > 0 ? logFont.lfHeight * d.unitsPerEm / cell : logFont.lfHeight;
+  if (logFont.lfHeight > 0)
+    em = cell > 0 ? logFont.lfHeight * d.unitsPerEm / cell : logFont.lfHeight;
   const double perUnit = em / d.unitsPerEm;
   const double naturalAverage = d.averageWidth * perUnit;
   const double width = std::abs(double(logFont.lfWidth));

@@ -12,9 +12,9 @@
 #include "platform/graphics/font_records.h"
 
 struct FontMetrics {
-  double emHeight;      // logical units
-  double ascent;        // logical units
-  double descent;       // logical units
+  double emHeight;  // logical units
+  double ascent;    // logical units
+  double descent;   // logical units
   double externalLeading;
   double averageWidth;  // after the horizontal stretch
   double maxWidth;      // after the horizontal stretch

@@ -60,8 +60,12 @@ constexpr TPoint Point(int32_t x, int32_t y) { return {x, y}; }
 // -1 when Denominator is 0 (as the original platform's MulDiv).
 constexpr int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
   if (denominator == 0) return -1;
-  const int64_t product = int64_t(number) * numerator;
-  const int64_t magnitude = (product < 0 ? -product : product) * 2 + (denominator < 0 ? -denominator : denominator);
-  const int64_t quotient = magnitude / (2 * (denominator < 0 ? -int64_t(denominator) : int64_t(denominator)));
-  return int32_t((product < 0) != (denominator < 0) ? -quotient : quotient);
+  int64_t product = int64_t(number) * numerator;
+  int64_t divisor = denominator;
+  if (divisor < 0) {
+    product = -product;
+    divisor = -divisor;
+  }
+  const int64_t half = divisor / 2;
+  return int32_t(product >= 0 ? (product + half) / divisor : -((-product + half) / divisor));
 }

@@ -9,8 +9,10 @@ namespace {
 
 DeviceCaps ImageCaps(const QImage& image) {
   DeviceCaps caps;
-  caps.logPixelsX = image.dotsPerMeterX() > 0 ? int(std::lround(image.dotsPerMeterX() * 0.0254)) : 96;
-  caps.logPixelsY = image.dotsPerMeterY() > 0 ? int(std::lround(image.dotsPerMeterY() * 0.0254)) : 96;
+  caps.logPixelsX =
+      image.dotsPerMeterX() > 0 ? int(std::lround(image.dotsPerMeterX() * 0.0254)) : 96;
+  caps.logPixelsY =
+      image.dotsPerMeterY() > 0 ? int(std::lround(image.dotsPerMeterY() * 0.0254)) : 96;
   caps.physicalWidth = caps.horzRes = image.width();
   caps.physicalHeight = caps.vertRes = image.height();
   return caps;
@@ -18,7 +20,8 @@ DeviceCaps ImageCaps(const QImage& image) {
 
 }  // namespace
 
-ImageDeviceContext::ImageDeviceContext(QImage& image) : DeviceContext(ImageCaps(image)), image_(image) {}
+ImageDeviceContext::ImageDeviceContext(QImage& image)
+    : DeviceContext(ImageCaps(image)), image_(image) {}
 
 void ImageDeviceContext::ImageChanged() { SetCaps(ImageCaps(image_)); }
 

@@ -30,8 +30,8 @@ struct MetafilePicture {
 };
 
 // Text options.
-constexpr unsigned ETO_OPAQUE = 0x2;   // fill rect with the background colour
-constexpr unsigned ETO_CLIPPED = 0x4;  // clip the text to rect
+constexpr unsigned ETO_OPAQUE = 0x2;       // fill rect with the background colour
+constexpr unsigned ETO_CLIPPED = 0x4;      // clip the text to rect
 constexpr unsigned TEXT_PREFIX = 0x10000;  // '&' marks the next character (underlined)
 
 // Copy modes (raster operations for bitmaps).
@@ -49,52 +49,123 @@ constexpr uint32_t cmWhiteness = 0x00FF0062;
 
 // Each record says whether it puts something on the device (kDraws) or only
 // changes the drawing state.
-struct SetMapModeRecord { int mode; static constexpr bool kDraws = false; };
-struct SetWindowExtRecord { TSize extent; static constexpr bool kDraws = false; };
-struct SetViewportExtRecord { TSize extent; static constexpr bool kDraws = false; };
-struct SetWindowOrgRecord { TPoint origin; static constexpr bool kDraws = false; };
-struct SetViewportOrgRecord { TPoint origin; static constexpr bool kDraws = false; };
-struct IntersectClipRecord { TRect rect; static constexpr bool kDraws = false; };
-struct SetBkModeRecord { int mode; static constexpr bool kDraws = false; };
-struct SetBkColorRecord { TColor color; static constexpr bool kDraws = false; };
-struct SetTextColorRecord { TColor color; static constexpr bool kDraws = false; };
-struct SelectPenRecord { PenData pen; static constexpr bool kDraws = false; };
-struct SelectBrushRecord { BrushData brush; static constexpr bool kDraws = false; };
-struct SelectFontRecord { LOGFONTA font; static constexpr bool kDraws = false; };
-struct MoveToRecord { TPoint point; static constexpr bool kDraws = false; };
-struct LineToRecord { TPoint point; static constexpr bool kDraws = true; };
-struct RectangleRecord { TRect rect; static constexpr bool kDraws = true; };
-struct EllipseRecord { TRect rect; static constexpr bool kDraws = true; };
-struct FillRectRecord { TRect rect; BrushData brush; static constexpr bool kDraws = true; };
+struct SetMapModeRecord {
+  int mode;
+  static constexpr bool kDraws = false;
+};
+struct SetWindowExtRecord {
+  TSize extent;
+  static constexpr bool kDraws = false;
+};
+struct SetViewportExtRecord {
+  TSize extent;
+  static constexpr bool kDraws = false;
+};
+struct SetWindowOrgRecord {
+  TPoint origin;
+  static constexpr bool kDraws = false;
+};
+struct SetViewportOrgRecord {
+  TPoint origin;
+  static constexpr bool kDraws = false;
+};
+struct IntersectClipRecord {
+  TRect rect;
+  static constexpr bool kDraws = false;
+};
+struct SetBkModeRecord {
+  int mode;
+  static constexpr bool kDraws = false;
+};
+struct SetBkColorRecord {
+  TColor color;
+  static constexpr bool kDraws = false;
+};
+struct SetTextColorRecord {
+  TColor color;
+  static constexpr bool kDraws = false;
+};
+struct SelectPenRecord {
+  PenData pen;
+  static constexpr bool kDraws = false;
+};
+struct SelectBrushRecord {
+  BrushData brush;
+  static constexpr bool kDraws = false;
+};
+struct SelectFontRecord {
+  LOGFONTA font;
+  static constexpr bool kDraws = false;
+};
+struct MoveToRecord {
+  TPoint point;
+  static constexpr bool kDraws = false;
+};
+struct LineToRecord {
+  TPoint point;
+  static constexpr bool kDraws = true;
+};
+struct RectangleRecord {
+  TRect rect;
+  static constexpr bool kDraws = true;
+};
+struct EllipseRecord {
+  TRect rect;
+  static constexpr bool kDraws = true;
+};
+struct FillRectRecord {
+  TRect rect;
+  BrushData brush;
+  static constexpr bool kDraws = true;
+};
 // One line of text whose character cell starts at origin (top-left).
-struct TextRecord { TPoint origin; std::string text; unsigned options; TRect rect; static constexpr bool kDraws = true; };
-struct StretchPictureRecord { TRect rect; MetafilePicture picture; static constexpr bool kDraws = true; };
-struct StretchBitmapRecord { TRect rect; QImage image; uint32_t copyMode; static constexpr bool kDraws = true; };
+struct TextRecord {
+  TPoint origin;
+  std::string text;
+  unsigned options;
+  TRect rect;
+  static constexpr bool kDraws = true;
+};
+struct StretchPictureRecord {
+  TRect rect;
+  MetafilePicture picture;
+  static constexpr bool kDraws = true;
+};
+struct StretchBitmapRecord {
+  TRect rect;
+  QImage image;
+  uint32_t copyMode;
+  static constexpr bool kDraws = true;
+};
 
-#define ZELKOVA_METAFILE_RECORDS(X, SEPARATOR)            \
-  X(SetMapModeRecord) SEPARATOR() X(SetWindowExtRecord)    \
-  SEPARATOR() X(SetViewportExtRecord)                      \
-  SEPARATOR() X(SetWindowOrgRecord)                        \
-  SEPARATOR() X(SetViewportOrgRecord)                      \
-  SEPARATOR() X(IntersectClipRecord)                       \
-  SEPARATOR() X(SetBkModeRecord)                           \
-  SEPARATOR() X(SetBkColorRecord)                          \
-  SEPARATOR() X(SetTextColorRecord)                        \
-  SEPARATOR() X(SelectPenRecord)                           \
-  SEPARATOR() X(SelectBrushRecord)                         \
-  SEPARATOR() X(SelectFontRecord)                          \
-  SEPARATOR() X(MoveToRecord)                              \
-  SEPARATOR() X(LineToRecord)                              \
-  SEPARATOR() X(RectangleRecord)                           \
-  SEPARATOR() X(EllipseRecord)                             \
-  SEPARATOR() X(FillRectRecord)                            \
-  SEPARATOR() X(TextRecord)                                \
-  SEPARATOR() X(StretchPictureRecord)                      \
+// clang-format off
+#define ZELKOVA_METAFILE_RECORDS(X, SEPARATOR) \
+  X(SetMapModeRecord) \
+  SEPARATOR() X(SetWindowExtRecord) \
+  SEPARATOR() X(SetViewportExtRecord) \
+  SEPARATOR() X(SetWindowOrgRecord) \
+  SEPARATOR() X(SetViewportOrgRecord) \
+  SEPARATOR() X(IntersectClipRecord) \
+  SEPARATOR() X(SetBkModeRecord) \
+  SEPARATOR() X(SetBkColorRecord) \
+  SEPARATOR() X(SetTextColorRecord) \
+  SEPARATOR() X(SelectPenRecord) \
+  SEPARATOR() X(SelectBrushRecord) \
+  SEPARATOR() X(SelectFontRecord) \
+  SEPARATOR() X(MoveToRecord) \
+  SEPARATOR() X(LineToRecord) \
+  SEPARATOR() X(RectangleRecord) \
+  SEPARATOR() X(EllipseRecord) \
+  SEPARATOR() X(FillRectRecord) \
+  SEPARATOR() X(TextRecord) \
+  SEPARATOR() X(StretchPictureRecord) \
   SEPARATOR() X(StretchBitmapRecord)
+// clang-format on
 
 #define ZELKOVA_RECORD_TYPE(Kind) Kind
 #define ZELKOVA_RECORD_COMMA() ,
-using MetaRecord = std::variant<ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_TYPE, ZELKOVA_RECORD_COMMA)>;
+using MetaRecord =
+    std::variant<ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_TYPE, ZELKOVA_RECORD_COMMA)>;
 #undef ZELKOVA_RECORD_COMMA
 #undef ZELKOVA_RECORD_TYPE
 

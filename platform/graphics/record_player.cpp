@@ -26,33 +26,55 @@ QRect DeviceRect(const QTransform& full, const TRect& rect) {
 
 QPainter::CompositionMode PenComposition(TPenMode mode) {
   switch (mode) {
-    case pmNot: return QPainter::RasterOp_NotDestination;
-    case pmNotCopy: return QPainter::RasterOp_NotSource;
-    case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-    case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
-    case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
-    case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
-    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
-    case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case pmMask: return QPainter::RasterOp_SourceAndDestination;
-    case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
-    case pmXor: return QPainter::RasterOp_SourceXorDestination;
-    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case pmNot:
+      return QPainter::RasterOp_NotDestination;
+    case pmNotCopy:
+      return QPainter::RasterOp_NotSource;
+    case pmMergePenNot:
+      return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMaskPenNot:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMergeNotPen:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case pmMaskNotPen:
+      return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMerge:
+      return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMerge:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmMask:
+      return QPainter::RasterOp_SourceAndDestination;
+    case pmNotMask:
+      return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmXor:
+      return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    default:
+      return QPainter::CompositionMode_SourceOver;
   }
 }
 
 QPainter::CompositionMode CopyComposition(uint32_t copyMode) {
   switch (copyMode) {
-    case cmDstInvert: return QPainter::RasterOp_NotDestination;
-    case cmMergePaint: return QPainter::RasterOp_NotSourceOrDestination;
-    case cmNotSrcCopy: return QPainter::RasterOp_NotSource;
-    case cmNotSrcErase: return QPainter::RasterOp_NotSourceAndNotDestination;
-    case cmSrcAnd: return QPainter::RasterOp_SourceAndDestination;
-    case cmSrcErase: return QPainter::RasterOp_SourceAndNotDestination;
-    case cmSrcInvert: return QPainter::RasterOp_SourceXorDestination;
-    case cmSrcPaint: return QPainter::RasterOp_SourceOrDestination;
-    default: return QPainter::CompositionMode_SourceOver;
+    case cmDstInvert:
+      return QPainter::RasterOp_NotDestination;
+    case cmMergePaint:
+      return QPainter::RasterOp_NotSourceOrDestination;
+    case cmNotSrcCopy:
+      return QPainter::RasterOp_NotSource;
+    case cmNotSrcErase:
+      return QPainter::RasterOp_NotSourceAndNotDestination;
+    case cmSrcAnd:
+      return QPainter::RasterOp_SourceAndDestination;
+    case cmSrcErase:
+      return QPainter::RasterOp_SourceAndNotDestination;
+    case cmSrcInvert:
+      return QPainter::RasterOp_SourceXorDestination;
+    case cmSrcPaint:
+      return QPainter::RasterOp_SourceOrDestination;
+    default:
+      return QPainter::CompositionMode_SourceOver;
   }
 }
 
@@ -63,24 +85,36 @@ bool IsBroken(TPenStyle style) {
 // Dash patterns of a thin pen, in pen widths.
 QList<qreal> DashPattern(TPenStyle style) {
   switch (style) {
-    case psDash: return {18, 6};
-    case psDot: return {3, 3};
-    case psDashDot: return {9, 6, 3, 6};
-    default: return {9, 3, 3, 3, 3, 3};
+    case psDash:
+      return {18, 6};
+    case psDot:
+      return {3, 3};
+    case psDashDot:
+      return {9, 6, 3, 6};
+    default:
+      return {9, 3, 3, 3, 3, 3};
   }
 }
 
 QBrush ToQBrush(const BrushData& brush) {
   const QColor color = ToQColor(brush.color);
   switch (brush.style) {
-    case bsHorizontal: return QBrush(color, Qt::HorPattern);
-    case bsVertical: return QBrush(color, Qt::VerPattern);
-    case bsFDiagonal: return QBrush(color, Qt::FDiagPattern);
-    case bsBDiagonal: return QBrush(color, Qt::BDiagPattern);
-    case bsCross: return QBrush(color, Qt::CrossPattern);
-    case bsDiagCross: return QBrush(color, Qt::DiagCrossPattern);
-    case bsClear: return QBrush();
-    default: return QBrush(color);
+    case bsHorizontal:
+      return QBrush(color, Qt::HorPattern);
+    case bsVertical:
+      return QBrush(color, Qt::VerPattern);
+    case bsFDiagonal:
+      return QBrush(color, Qt::FDiagPattern);
+    case bsBDiagonal:
+      return QBrush(color, Qt::BDiagPattern);
+    case bsCross:
+      return QBrush(color, Qt::CrossPattern);
+    case bsDiagCross:
+      return QBrush(color, Qt::DiagCrossPattern);
+    case bsClear:
+      return QBrush();
+    default:
+      return QBrush(color);
   }
 }
 
@@ -116,7 +150,8 @@ struct RecordDrawer {
 
   void FillBrush(const QRect& rect, const BrushData& brush) {
     if (brush.style == bsClear || rect.isEmpty()) return;
-    if (brush.style != bsSolid && state.bkMode == OPAQUE) painter.fillRect(rect, ToQColor(state.bkColor));
+    if (brush.style != bsSolid && state.bkMode == OPAQUE)
+      painter.fillRect(rect, ToQColor(state.bkColor));
     painter.fillRect(rect, ToQBrush(brush));
   }
 
@@ -264,7 +299,8 @@ struct RecordDrawer {
     }
     if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
       painter.setCompositionMode(CopyComposition(r.copyMode));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    // Nearest pixel, as the original platform's default stretch mode.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setTransform(QTransform((b.x() - a.x()) / r.image.width(), 0, 0,
                                     (b.y() - a.y()) / r.image.height(), a.x(), a.y()));
     painter.drawImage(QRectF(0, 0, r.image.width(), r.image.height()), r.image);
@@ -275,15 +311,17 @@ struct RecordDrawer {
   void operator()(const StateRecord&) {}
 };
 
-RecordPlayer::RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip)
+RecordPlayer::RecordPlayer(QPainter& painter, const QTransform& base,
+                           std::optional<QRegion> outerClip)
     : painter_(painter), base_(base), outerClip_(std::move(outerClip)) {}
 
 bool RecordPlayer::PrepareClip(const DrawingState& state) {
   std::optional<QRegion> clip = outerClip_;
   if (state.clip) {
     const QRectF mapped = base_.mapRect(QRectF(*state.clip));
-    const QRect device(QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
-                       QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
+    const QRect device(
+        QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
+        QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
     clip = Intersect(clip, QRegion(device));
   }
   if (!clip) {
@@ -294,7 +332,6 @@ bool RecordPlayer::PrepareClip(const DrawingState& state) {
   painter_.setClipRegion(*clip);
   return true;
 }
-
 
 void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
   if (!std::visit([](const auto& r) { return r.kDraws; }, record)) return;
@@ -325,5 +362,6 @@ void PlayPicture(QPainter& painter, const MetafilePicture& picture, const QRectF
   if (!picture.records || picture.widthPx <= 0 || picture.heightPx <= 0) return;
   const QTransform frame(target.width() / picture.widthPx, 0, 0, target.height() / picture.heightPx,
                          target.x(), target.y());
-  RecordPlayer(painter, frame * painter.worldTransform(), PainterClipInDevice(painter)).Play(*picture.records);
+  RecordPlayer(painter, frame * painter.worldTransform(), PainterClipInDevice(painter))
+      .Play(*picture.records);
 }

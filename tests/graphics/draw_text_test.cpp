@@ -2,10 +2,10 @@
 // rectangle, and the background mode.
 #include <gtest/gtest.h>
 
+#include "pixel_surface.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/metafile_canvas.h"
-#include "pixel_surface.h"
 
 namespace {
 
@@ -57,9 +57,10 @@ TEST_P(DrawTextAlign, CellIsPlacedByTheFlags) {
 INSTANTIATE_TEST_SUITE_P(
     Flags, DrawTextAlign,
     testing::Values(
-        AlignCase{"LeftTop", DT_LEFT, [](int, int) { return TPoint(10, 10); }, [](int h) { return h; }},
-        AlignCase{"RightBottom", DT_RIGHT | DT_BOTTOM, [](int w, int h) { return TPoint(190 - w, 90 - h); },
-                  [](int) { return 80; }},
+        AlignCase{"LeftTop", DT_LEFT, [](int, int) { return TPoint(10, 10); },
+                  [](int h) { return h; }},
+        AlignCase{"RightBottom", DT_RIGHT | DT_BOTTOM,
+                  [](int w, int h) { return TPoint(190 - w, 90 - h); }, [](int) { return 80; }},
         AlignCase{"CentreMiddle", DT_CENTER | DT_VCENTER,
                   [](int w, int h) { return TPoint(10 + (180 - w) / 2, 10 + (80 - h) / 2); },
                   [](int h) { return (80 - h) / 2 + h; }}),
@@ -67,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DrawText, LeftTopAndRightBottomInkIsFlushWithTheCorners) {
   PixelSurface left(200, 100), right(200, 100);
-  for (auto [surface, format] : {std::pair{&left, DT_LEFT}, std::pair{&right, DT_RIGHT | DT_BOTTOM}}) {
+  for (auto [surface, format] :
+       {std::pair{&left, DT_LEFT}, std::pair{&right, DT_RIGHT | DT_BOTTOM}}) {
     TCanvas canvas(surface->dc());
     UseFont(canvas);
     RECT box = kBox;

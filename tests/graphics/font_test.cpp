@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstring>
 
+#include "pixel_surface.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/font_metrics.h"
-#include "pixel_surface.h"
 
 namespace {
 

@@ -37,13 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Extents do not count in MM_TEXT; origins do.
         MappingCase{"text", MM_TEXT, {10, 10}, {20, 20}, {5, 0}, {0, 7}, {15, 3}, {10, 10}},
         // A4 page in 0.1 mm onto 600 dpi pixels.
-        MappingCase{"a4", MM_ANISOTROPIC, {2099, 2969}, {4958, 7013}, {0, 0}, {0, 0}, {1000, 2000}, {2362, 4724}},
+        MappingCase{"a4",
+                    MM_ANISOTROPIC,
+                    {2099, 2969},
+                    {4958, 7013},
+                    {0, 0},
+                    {0, 0},
+                    {1000, 2000},
+                    {2362, 4724}},
         // Printer canvas: print offset in the window origin, margin in the viewport origin.
-        MappingCase{"printer", MM_ANISOTROPIC, {2099, 2969}, {4960, 7014}, {-50, 0}, {-120, -120}, {0, 0}, {-2, -120}},
+        MappingCase{"printer",
+                    MM_ANISOTROPIC,
+                    {2099, 2969},
+                    {4960, 7014},
+                    {-50, 0},
+                    {-120, -120},
+                    {0, 0},
+                    {-2, -120}},
         // Isotropic uses the smaller scale in both directions.
         MappingCase{"iso", MM_ISOTROPIC, {100, 100}, {200, 50}, {0, 0}, {0, 0}, {10, 10}, {5, 5}},
         // Negative extent turns the axis.
-        MappingCase{"flip", MM_ANISOTROPIC, {100, 100}, {100, -100}, {0, 0}, {0, 100}, {10, 10}, {10, 90}}),
+        MappingCase{
+            "flip", MM_ANISOTROPIC, {100, 100}, {100, -100}, {0, 0}, {0, 100}, {10, 10}, {10, 90}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mapping, SetFunctionsReportThePreviousValues) {

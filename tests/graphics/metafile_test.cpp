@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "pixel_surface.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/metafile_export.h"
-#include "pixel_surface.h"
 
 namespace {
 

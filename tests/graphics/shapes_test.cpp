@@ -1,10 +1,10 @@
 // Exact pixels of shapes drawn through a canvas onto an image.
 #include <gtest/gtest.h>
 
+#include "pixel_surface.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/drawing_functions.h"
-#include "pixel_surface.h"
 
 namespace {
 

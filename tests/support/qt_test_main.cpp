@@ -1,9 +1,9 @@
 // Test entry point: every suite runs inside a real QApplication, offscreen
 // unless the environment asks for another platform, with the project's font
 // aliases loaded as the application loads them.
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstdlib>
 
 #include "platform/graphics/font_aliases.h"

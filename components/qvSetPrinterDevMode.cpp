@@ -5,6 +5,7 @@
 #include "components/qvSetPrinter.h"
 #include "components/qvSetPrinterBlock.h"
 #include "platform/classes/exceptions.h"
+#include "platform/forms/application.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
 
@@ -48,12 +49,10 @@ void TqvSetPrinter::CaptureDevMode() {
 
 void TqvSetPrinter::CommitDevMode(DEVMODEA* devMode) {
   // A printer that does not open, or a driver that refuses the merge, leaves
-  // the block as it is. No prompt is asked for, so the owner window only
-  // matters to a driver that would show one anyway.
-  // FIXME: pass Application()->Handle() once the application object exists.
+  // the block as it is.
   OpenedPrinter printer(FDevice);
   if (printer.Handle())
-    DocumentPropertiesA(nullptr, printer.Handle(), FDevice, devMode, devMode,
+    DocumentPropertiesA(Application()->Handle(), printer.Handle(), FDevice, devMode, devMode,
                         DM_IN_BUFFER | DM_OUT_BUFFER);
   CaptureDevMode();
 }

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/classes/component.h"
+#include "platform/classes/dialog_results.h"
 #include "platform/classes/events.h"
 #include "platform/classes/exceptions.h"
 #include "platform/forms/window_handle.h"
@@ -34,8 +35,6 @@ constexpr int MB_ICONQUESTION = 0x20;
 constexpr int MB_ICONWARNING = 0x30;
 constexpr int MB_ICONINFORMATION = 0x40;
 constexpr int MB_ICONMASK = 0xF0;
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
 
 using TExceptionEvent = TEvent<TObject*, const std::exception&>;
 

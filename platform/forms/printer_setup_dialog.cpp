@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/classes/exceptions.h"
+#include "platform/forms/application.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/global_memory.h"
 #include "platform/printing/printer.h"
@@ -76,9 +77,7 @@ void CallDriver(const std::string& printer, DevModeBytes& bytes, DWORD mode) {
     if (bytes.size() < size_t(needed)) bytes.resize(size_t(needed));
     DEVMODEA* devMode = &Fields(bytes);
     const bool merge = (mode & DM_IN_BUFFER) != 0;
-    // FIXME: pass Application()->Handle() as owner once the application
-    // object exists; no prompt is asked for, so none is needed yet.
-    if (DocumentPropertiesA(nullptr, handle, printer.c_str(), devMode, merge ? devMode : nullptr,
+    if (DocumentPropertiesA(Application()->Handle(), handle, printer.c_str(), devMode, merge ? devMode : nullptr,
                             mode) < 0)
       throw EPrinter("The driver of " + printer + " refused the settings");
   } catch (...) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "platform/classes/dialog_results.h"
 #include "platform/printing/devmode.h"
 
 using BOOL = int;
@@ -44,7 +45,6 @@ BOOL ClosePrinter(HANDLE printer);
 constexpr DWORD DM_OUT_BUFFER = 2;
 constexpr DWORD DM_IN_PROMPT = 4;
 constexpr DWORD DM_IN_BUFFER = 8;
-constexpr LONG IDOK = 1;
 
 // Mode 0: the size of the driver's whole block (public part and private data).
 // DM_OUT_BUFFER writes the driver's settings into Output; with DM_IN_BUFFER

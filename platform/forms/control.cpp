@@ -83,7 +83,14 @@ void TControl::SetParent(TWinControl* parent) {
 void TControl::SetBounds(int left, int top, int width, int height) {
   bounds_ = Bounds(left, top, std::max(0, width), std::max(0, height));
   ApplyBoundsToWidget();
-  if (parent_ && align_ != alNone) parent_->Realign();
+  if (!parent_) return;
+  if (align_ != alNone) parent_->Realign();
+  parent_->ChildrenChanged();
+}
+
+void TControl::ShiftBy(int dx, int dy) {
+  bounds_ = Bounds(bounds_.Left + dx, bounds_.Top + dy, Width(), Height());
+  ApplyBoundsToWidget();
 }
 
 void TControl::ApplyBoundsToWidget() {
@@ -105,7 +112,9 @@ bool TControl::Showing() const {
 void TControl::SetVisible(bool visible) {
   visible_ = visible;
   if (widget_ && (parent_ || !visible)) widget_->setVisible(visible);
-  if (parent_) parent_->Realign();
+  if (!parent_) return;
+  parent_->Realign();
+  parent_->ChildrenChanged();
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -248,6 +257,8 @@ bool TControl::Dragging() const { return DragTracker::Instance().Source() == thi
 void TControl::Click() {
   if (OnClick) OnClick(this);
 }
+
+bool TControl::DialogChar(char16_t) { return false; }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
@@ -399,6 +410,7 @@ TWinControl::~TWinControl() {
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
+  ChildrenChanged();
   control->anchorGapRight_ = ClientWidth() - (control->Left() + control->Width());
   control->anchorGapBottom_ = ClientHeight() - (control->Top() + control->Height());
 }
@@ -406,8 +418,15 @@ void TWinControl::InsertControl(TControl* control) {
 void TWinControl::RemoveControl(TControl* control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   Realign();
+  ChildrenChanged();
 }
 
+
+bool TWinControl::DialogChar(char16_t key) {
+  for (TControl* child : controls_)
+    if (child->visible_ && child->enabled_ && child->DialogChar(key)) return true;
+  return false;
+}
 
 void TWinControl::SetTabStop(bool tabStop) {
   tabStop_ = tabStop;

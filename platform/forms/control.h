@@ -89,6 +89,8 @@ class TControl : public TComponent {
   void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
   virtual void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return bounds_; }
+  // Moves the control without telling its parent; a scrolling parent uses it.
+  void ShiftBy(int dx, int dy);
   // The area inside the control, origin (0, 0).
   virtual TRect ClientRect() const { return Rect(0, 0, Width(), Height()); }
   int ClientWidth() const { return ClientRect().Width(); }
@@ -149,6 +151,9 @@ class TControl : public TComponent {
 
   // Runs OnClick; the platform calls it for a click of the left button.
   virtual void Click();
+  // Alt+Key was pressed in the window: a control whose accelerator it is acts
+  // on it and returns true.
+  virtual bool DialogChar(char16_t key);
 
   QWidget* Widget() const { return widget_; }
 
@@ -237,6 +242,10 @@ class TWinControl : public TControl {
 
   // Lays the aligned children out in the client area.
   void Realign();
+  // Offers the key to the visible, enabled children in turn.
+  bool DialogChar(char16_t key) override;
+  // A child was moved, resized, shown, hidden, added or removed.
+  virtual void ChildrenChanged() {}
 
   bool DoubleBuffered() const { return doubleBuffered_; }
   // Qt paints every widget double-buffered; the flag is kept for the code

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPainter>
@@ -425,6 +426,14 @@ bool TForm::WidgetEvent(QEvent* event) {
       event->ignore();
       CallHandler(this, [this] { Close(); });
       return true;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (!(key->modifiers() & Qt::AltModifier) || key->text().isEmpty()) return false;
+      bool used = false;
+      const char16_t character = key->text().toUpper()[0].unicode();
+      CallHandler(this, [&] { used = DialogChar(character); });
+      return used;
+    }
     case QEvent::Move: {
       if (!Widget()->isVisible() || !event->spontaneous()) return false;
       const QPoint at = Widget()->frameGeometry().topLeft();

@@ -1,0 +1,169 @@
+#include "platform/forms/speed_button.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QWidget>
+
+#include "platform/forms/accelerator.h"
+
+TSpeedButton::TSpeedButton(TComponent* owner)
+    : TControl(owner, new QWidget), glyph_(std::make_unique<TBitmap>()) {
+  Widget()->setAttribute(Qt::WA_Hover);
+  SetBounds(0, 0, 23, 22);
+}
+
+TSpeedButton::~TSpeedButton() = default;
+
+void TSpeedButton::SetNumGlyphs(int count) {
+  if (count < 1 || count > 4) return;
+  numGlyphs_ = count;
+  Invalidate();
+}
+
+void TSpeedButton::SetLayout(TButtonLayout layout) {
+  layout_ = layout;
+  Invalidate();
+}
+
+void TSpeedButton::SetSpacing(int spacing) {
+  spacing_ = spacing;
+  Invalidate();
+}
+
+void TSpeedButton::SetMargin(int margin) {
+  margin_ = margin;
+  Invalidate();
+}
+
+void TSpeedButton::SetFlat(bool flat) {
+  flat_ = flat;
+  Invalidate();
+}
+
+void TSpeedButton::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  Invalidate();
+}
+
+bool TSpeedButton::DialogChar(char16_t key) {
+  if (key == 0 || AcceleratorOf(Caption()) != key || !Enabled() || !Showing()) return false;
+  Click();
+  return true;
+}
+
+void TSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft) {
+    pressed_ = true;
+    Repaint();
+  }
+  TControl::MouseDown(button, shift, x, y);
+}
+
+void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (button == mbLeft && pressed_) {
+    pressed_ = false;
+    Invalidate();
+  }
+  TControl::MouseUp(button, shift, x, y);
+}
+
+bool TSpeedButton::WidgetEvent(QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    hovered_ = event->type() == QEvent::Enter;
+    Invalidate();
+  }
+  return false;
+}
+
+TSize TSpeedButton::GlyphSize() const {
+  if (glyph_->Empty()) return {};
+  return {glyph_->Width() / numGlyphs_, glyph_->Height()};
+}
+
+TSize TSpeedButton::TextSize() const {
+  const QString text = CaptionText(Caption());
+  if (text.isEmpty()) return {};
+  const QSize size = QFontMetrics(ScreenFont(*Font())).size(Qt::TextSingleLine, text);
+  return {size.width(), size.height()};
+}
+
+TSpeedButton::Placement TSpeedButton::Place() const {
+  const TSize glyph = GlyphSize();
+  const TSize text = TextSize();
+  const bool horizontal = layout_ == blGlyphLeft || layout_ == blGlyphRight;
+  const int extent = horizontal ? Width() : Height();
+  const int glyphExtent = horizontal ? glyph.cx : glyph.cy;
+  const int textExtent = horizontal ? text.cx : text.cy;
+
+  int spacing = (glyphExtent == 0 || textExtent == 0) ? 0 : spacing_;
+  int margin = margin_;
+  if (margin == -1) {
+    if (spacing == -1) {
+      margin = (extent - glyphExtent - textExtent) / 3;
+      spacing = margin;
+    } else {
+      margin = (extent - (glyphExtent + spacing + textExtent) + 1) / 2;
+    }
+  } else if (spacing == -1) {
+    spacing = (extent - (margin + glyphExtent) - textExtent) / 2;
+  }
+
+  int glyphAt = margin, textAt = margin + glyphExtent + spacing;
+  if (layout_ == blGlyphRight || layout_ == blGlyphBottom) {
+    glyphAt = extent - margin - glyphExtent;
+    textAt = glyphAt - spacing - textExtent;
+  }
+  Placement placement;
+  if (horizontal) {
+    placement.glyph = Bounds(glyphAt, (Height() - glyph.cy) / 2, glyph.cx, glyph.cy);
+    placement.text = Bounds(textAt, (Height() - text.cy) / 2, text.cx, text.cy);
+  } else {
+    placement.glyph = Bounds((Width() - glyph.cx) / 2, glyphAt, glyph.cx, glyph.cy);
+    placement.text = Bounds((Width() - text.cx) / 2, textAt, text.cx, text.cy);
+  }
+  return placement;
+}
+
+void TSpeedButton::Paint(QPainter& painter) {
+  QWidget* widget = Widget();
+  const QRect area = widget->rect();
+  if (!Transparent()) painter.fillRect(area, ToQColor(Color()));
+  const bool down = pressed_ && Enabled();
+  if (!flat_ || (hovered_ && Enabled()) || down) {
+    QStyleOptionButton option;
+    option.initFrom(widget);
+    option.rect = area;
+    option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
+    widget->style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, widget);
+  }
+
+  Placement placement = Place();
+  const int offset = down ? 1 : 0;
+  if (!glyph_->Empty()) {
+    const TSize size = GlyphSize();
+    const int index = (!Enabled() && numGlyphs_ >= 2) ? 1 : 0;
+    const QImage image = glyph_->Image().copy(index * size.cx, 0, size.cx, size.cy);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (!Enabled() && numGlyphs_ < 2)
+      pixmap = widget->style()->generatedIconPixmap(QIcon::Disabled, pixmap, nullptr);
+    painter.drawPixmap(placement.glyph.Left + offset, placement.glyph.Top + offset, pixmap);
+  }
+  const QString text = CaptionText(Caption());
+  if (text.isEmpty()) return;
+  QFont font = ScreenFont(*Font());
+  painter.setFont(font);
+  const QFontMetrics metrics(font);
+  int x = placement.text.Left + offset;
+  const int baseline = placement.text.Top + offset + metrics.ascent();
+  painter.setPen(Enabled() ? ToQColor(Font()->Color()) : widget->palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.drawText(x, baseline, text);
+  const int accelerator = AcceleratorIndex(Caption());
+  if (accelerator >= 0) {
+    x += metrics.horizontalAdvance(text.left(accelerator));
+    const int width = metrics.horizontalAdvance(text.mid(accelerator, 1));
+    painter.drawLine(x, baseline + 1, x + width - 1, baseline + 1);
+  }
+}

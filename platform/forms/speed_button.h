@@ -1,0 +1,76 @@
+// TSpeedButton: a tool button drawn by the control itself, with a caption
+// ("&" marks the Alt accelerator) and a glyph.
+//
+// The glyph bitmap holds NumGlyphs images of equal width side by side: the
+// normal one, then the one shown while the button is disabled (without it the
+// normal image is shown greyed). Layout puts the glyph left, right, above or
+// below the caption; Spacing is the gap between them and Margin the distance
+// from the edge (-1: glyph and caption centred together). A flat button shows
+// its border only under the mouse; a transparent one lets its parent show
+// through. A click with the left button inside the button runs Click.
+#pragma once
+
+#include <memory>
+
+#include "platform/forms/control.h"
+#include "platform/graphics/bitmap.h"
+
+enum TButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+
+class TSpeedButton : public TControl {
+ public:
+  ZELKOVA_CLASS_NAME(TSpeedButton)
+
+  explicit TSpeedButton(TComponent* owner);
+  ~TSpeedButton() override;
+
+  TBitmap* Glyph() { return glyph_.get(); }
+  // Redraws the button with the glyph's new pixels.
+  void GlyphChanged() { Invalidate(); }
+  int NumGlyphs() const { return numGlyphs_; }
+  // Values outside 1..4 are ignored.
+  void SetNumGlyphs(int count);
+  TButtonLayout Layout() const { return layout_; }
+  void SetLayout(TButtonLayout layout);
+  int Spacing() const { return spacing_; }
+  void SetSpacing(int spacing);
+  int Margin() const { return margin_; }
+  void SetMargin(int margin);
+  bool Flat() const { return flat_; }
+  void SetFlat(bool flat);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool transparent);
+  // True while the left button is held down over it.
+  bool Pressed() const { return pressed_; }
+
+  bool DialogChar(char16_t key) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+
+  // Where the glyph and the caption go inside the button (for painting and
+  // tests).
+  struct Placement {
+    TRect glyph;
+    TRect text;
+  };
+  Placement Place() const;
+
+ protected:
+  bool PaintsItself() const override { return true; }
+  void Paint(QPainter& painter) override;
+  bool WidgetEvent(QEvent* event) override;
+
+ private:
+  TSize GlyphSize() const;
+  TSize TextSize() const;
+
+  std::unique_ptr<TBitmap> glyph_;
+  int numGlyphs_ = 1;
+  TButtonLayout layout_ = blGlyphLeft;
+  int spacing_ = 4;
+  int margin_ = -1;
+  bool flat_ = false;
+  bool transparent_ = true;
+  bool pressed_ = false;
+  bool hovered_ = false;
+};

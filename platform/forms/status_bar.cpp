@@ -1,0 +1,115 @@
+#include "platform/forms/status_bar.h"
+
+#include <QPainter>
+#include <QSizeGrip>
+#include <QWidget>
+
+#include "platform/classes/exceptions.h"
+#include "platform/forms/panel.h"
+
+void TStatusPanel::SetWidth(int width) {
+  width_ = width;
+  bar_->Invalidate();
+}
+
+void TStatusPanel::SetText(const std::string& text) {
+  text_ = text;
+  bar_->Invalidate();
+}
+
+void TStatusPanel::SetAlignment(TAlignment alignment) {
+  alignment_ = alignment;
+  bar_->Invalidate();
+}
+
+TStatusPanel* TStatusPanels::Items(int index) const {
+  if (index < 0 || index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+  return panels_[size_t(index)].get();
+}
+
+TStatusPanel* TStatusPanels::Add() {
+  panels_.push_back(std::make_unique<TStatusPanel>(bar_));
+  bar_->Invalidate();
+  return panels_.back().get();
+}
+
+void TStatusPanels::Clear() {
+  panels_.clear();
+  bar_->Invalidate();
+}
+
+TStatusBar::TStatusBar(TComponent* owner)
+    : TWinControl(owner, new QWidget), panels_(this), grip_(new QSizeGrip(Widget())) {
+  SetBounds(0, 0, 200, 19);
+  SetAlign(alBottom);
+  PlaceGrip();
+}
+
+TStatusBar::~TStatusBar() = default;
+
+void TStatusBar::SetSimplePanel(bool simple) {
+  simplePanel_ = simple;
+  Invalidate();
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+  simpleText_ = text;
+  Invalidate();
+}
+
+void TStatusBar::SetSizeGrip(bool sizeGrip) {
+  sizeGrip_ = sizeGrip;
+  PlaceGrip();
+}
+
+bool TStatusBar::SizeGripShown() const { return grip_->isVisibleTo(Widget()); }
+
+void TStatusBar::PlaceGrip() {
+  const QWidget* window = Widget()->window();
+  const bool resizable = window == Widget() ? false
+                                            : window->minimumSize() != window->maximumSize();
+  const QSize hint = grip_->sizeHint();
+  grip_->setGeometry(Width() - hint.width(), Height() - hint.height(), hint.width(), hint.height());
+  grip_->setVisible(sizeGrip_ && resizable);
+}
+
+void TStatusBar::Resized() {
+  TWinControl::Resized();
+  PlaceGrip();
+}
+
+TRect TStatusBar::PanelRect(int index) const {
+  int left = 0;
+  for (int i = 0; i < index; ++i) left += panels_.Items(i)->Width();
+  const bool last = index == panels_.Count() - 1;
+  const int width = last ? std::max(0, Width() - left) : panels_.Items(index)->Width();
+  return Bounds(left, 0, width, Height());
+}
+
+static Qt::Alignment QtAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter: return Qt::AlignCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+void TStatusBar::Paint(QPainter& painter) {
+  PlaceGrip();
+  painter.fillRect(Widget()->rect(), ToQColor(Color()));
+  painter.setFont(ScreenFont(*Font()));
+  auto drawPanel = [&](const TRect& rect, const std::string& text, TAlignment alignment) {
+    QRect area(rect.Left, rect.Top + 2, rect.Width() - 2, rect.Height() - 2);
+    area = DrawBevel(painter, area, bvLowered, 1);
+    painter.setPen(ToQColor(Font()->Color()));
+    painter.drawText(area.adjusted(2, 0, -2, 0), QtAlignment(alignment) | Qt::TextSingleLine,
+                     QString::fromStdString(text));
+  };
+  if (simplePanel_) {
+    drawPanel(Rect(0, 0, Width(), Height()), simpleText_, taLeftJustify);
+    return;
+  }
+  for (int i = 0; i < panels_.Count(); ++i)
+    drawPanel(PanelRect(i), panels_.Items(i)->Text(), panels_.Items(i)->Alignment());
+}

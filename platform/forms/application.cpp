@@ -14,6 +14,7 @@ TApplication::~TApplication() = default;
 void TApplication::Initialize() {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
     throw EInvalidOperation("The application needs a QApplication before Initialize");
+  if (title_.empty()) title_ = QCoreApplication::applicationName().toStdString();
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -1,0 +1,48 @@
+#include "app/headless_demo.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/ZelkovaUnit.h"
+#include "platform/classes/exceptions.h"
+#include "platform/forms/application.h"
+#include "platform/graphics/metafile_export.h"
+
+std::string HeadlessDemoFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  return std::string(tmp && *tmp ? tmp : "/tmp") + "/zelkova-demo";
+}
+
+static std::string SaveWidget(QWidget* widget, const std::string& path) {
+  if (!widget->grab().save(QString::fromStdString(path), "PNG"))
+    throw EWriteError("Cannot write " + path);
+  return path;
+}
+
+std::vector<std::string> RunHeadlessDemo(TForm1& form, const std::string& folder) {
+  if (!QDir().mkpath(QString::fromStdString(folder)))
+    throw EWriteError("Cannot create the folder " + folder);
+  Application()->OnMessageBox = [](const std::string& text, const std::string& caption, int) {
+    std::cerr << "[" << caption << "] " << text << "\n";
+    return IDOK;
+  };
+  std::vector<std::string> written;
+  form.Show();
+  Application()->ProcessMessages();
+  written.push_back(SaveWidget(form.Widget(), folder + "/main-form.png"));
+
+  CallHandler(form.SpeedButton1, [&form] { form.SpeedButton1->Click(); });
+  Application()->ProcessMessages();
+
+  TqvPrev& prev = *form.qvPrev1;
+  for (int page = 1; page <= prev.StoredPageCount(); ++page) {
+    const std::string path = folder + "/page-" + std::to_string(page) + ".png";
+    SaveMetafileToPng(*prev.RenderPage(page), path, 96);
+    written.push_back(path);
+  }
+  return written;
+}

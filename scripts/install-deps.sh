@@ -9,7 +9,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libcups2-dev libicu-dev cups-daemon cups-client
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig fonts-ipafont-gothic fonts-liberation2
+  fontconfig libfontconfig-dev fonts-ipafont-gothic fonts-liberation2
   poppler-utils xvfb xauth
 )
 

@@ -15,6 +15,14 @@
 //
 // With no printer installed (FPrinterCount 0) every operation except the
 // constructor and CountPrinters is inert.
+//
+// In a component stream the component stores the published PrinterName and
+// its own "DevDataSize", "ADevData" (the copy's bytes) and "DesignValue" (a
+// list: FPrinterName, FLandscape, FReservedText, FPaperSize, FDefaultSource,
+// FReservedValue). The readers of those three absorb a value they cannot use,
+// keeping what they read before it and skipping the rest of the value; Loaded
+// then selects the stored printer and restores the stored device mode
+// (qvSetPrinterStreaming.cpp).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +32,7 @@
 
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
+#include "platform/classes/filer.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/global_memory.h"
 
@@ -45,6 +54,12 @@ class TqvSetPrinter : public TComponent {
 
   // Selects the stored printer and restores the stored device mode.
   void Loaded() override;
+  // The design position, then "DevDataSize", "ADevData" and "DesignValue",
+  // always all three.
+  void DefineProperties(TFiler& filer) override;
+
+  // Backing of the published Properties: always nil.
+  TqvPrinterProperties* Properties() const { return FProperties; }
 
   // Number of printers the spooler lists, hidden ones included.
   int CountPrinters();
@@ -116,6 +131,16 @@ class TqvSetPrinter : public TComponent {
   void CopyLockedBlock(size_t size);
   // The name the driver gives the code in a capability list, or empty.
   std::string CapabilityName(int code, uint16_t namesQuery, uint16_t codesQuery, size_t nameSize);
+  // Bytes of the copy actually held: FDevDataSize, or 0 without a copy.
+  int32_t HeldDevDataSize() const;
+
+  // Readers and writers of the defined properties.
+  void ReadDevDataSize(TReader& reader);
+  void WriteDevDataSize(TWriter& writer);
+  void ReadDevData(TStream& stream);
+  void WriteDevData(TStream& stream);
+  void ReadDesignValue(TReader& reader);
+  void WriteDesignValue(TWriter& writer);
 
  protected:
   static constexpr int kNameBufferSize = 512;

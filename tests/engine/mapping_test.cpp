@@ -1,5 +1,7 @@
 // ApplyMapping: the printer's canvas (whole sheet, print offsets, InversePrint)
 // and the printable-area clip of recorded and view pages.
+#include <memory>
+
 #include "platform/graphics/drawing_functions.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -11,6 +13,12 @@ constexpr int kPhysicalOffset = 120;  // PHYSICALOFFSETX and Y of the Canon prin
 
 class PrinterMappingTest : public EngineTest, public testing::WithParamInterface<bool> {
  protected:
+  // The canvas is made after the fixture has chosen the printers: a reload
+  // replaces the printer object and its device context.
+  void SetUp() override {
+    EngineTest::SetUp();
+    canvas_ = std::make_unique<TCanvas>(Printer()->Handle());
+  }
   void TearDown() override { SetMapMode(Printer()->Handle(), MM_TEXT); }
 
   // Where a point at page x lands on the sheet, in printer pixels from the
@@ -20,24 +28,24 @@ class PrinterMappingTest : public EngineTest, public testing::WithParamInterface
   int ReaderX(TqvPrev& prev, int offsetX, int x) {
     const bool inverse = prev.InversePrint();
     prev.SetPrintOffsetX(offsetX);
-    prev.ApplyMapping(&canvas_, false);
+    prev.ApplyMapping(canvas_.get(), false);
     POINT point{inverse ? prev.PageWidth() - x : x, 0};
-    LPtoDP(canvas_.Handle(), &point, 1);
+    LPtoDP(canvas_->Handle(), &point, 1);
     const int fromPrinterLeft = point.X + kPhysicalOffset;
     return inverse ? prev.PhysWidth() - fromPrinterLeft : fromPrinterLeft;
   }
 
-  TCanvas canvas_{Printer()->Handle()};
+  std::unique_ptr<TCanvas> canvas_;
 };
 
 TEST_P(PrinterMappingTest, LogicalZeroIsTheSheetEdge) {
   TqvPrev* prev = NewPrev();
   prev->SetInversePrint(GetParam());
-  prev->ApplyMapping(&canvas_, false);
+  prev->ApplyMapping(canvas_.get(), false);
   POINT origin{};
-  GetViewportOrgEx(canvas_.Handle(), &origin);
+  GetViewportOrgEx(canvas_->Handle(), &origin);
   EXPECT_EQ(origin, POINT(-kPhysicalOffset, -kPhysicalOffset));
-  EXPECT_EQ(canvas_.Brush()->Style(), bsClear);
+  EXPECT_EQ(canvas_->Brush()->Style(), bsClear);
   EXPECT_NEAR(ReaderX(*prev, 0, 0), 0, 1);
   EXPECT_NEAR(ReaderX(*prev, 0, 1000), 1000 * 4960 / 2099.0, 1);
 }

@@ -135,7 +135,11 @@ class TextToBinary {
       case '(':
         lexer_.Next();
         out_.WriteValue(vaList);
-        while (!AtSymbol(')')) ConvertValue(depth + 1);
+        while (!AtSymbol(')')) {
+          // vaNull ends a list, so it cannot be one of its values.
+          if (AtWord("Null")) Fail("Null cannot be a value in a list");
+          ConvertValue(depth + 1);
+        }
         lexer_.Next();
         out_.WriteValue(vaNull);
         return;

@@ -3,6 +3,7 @@
 #include "platform/classes/exceptions.h"
 #include "tests/classes/sample_components.h"
 #include "tests/classes/stream_bytes.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"object A: TA\n  X = {AG}\nend\n", "Line 2: Invalid hexadecimal digit 'G'"},
         BadText{"object A: TA\n  X = (1 2\nend\n", "Line 3: A value expected, not 'end'"},
         BadText{"object A: TA\n  X = [a b]\nend\n", "Line 2: ',' expected"},
+        BadText{"object A: TA\n  X = (1\n null)\nend\n",
+                "Line 3: Null cannot be a value in a list"},
         BadText{"object A: TA\n  X = !int8 300\nend\n", "Line 2: 300 does not fit !int8"},
         BadText{"object A: TA\n  X = !bogus 1\nend\n", "Line 2: Unknown value marker !bogus"},
         BadText{"object A: TA\n  X = 99999999999999999999\nend\n",
@@ -150,5 +153,25 @@ TEST(ObjectText, ReadsWhatItWritesForTheSampleComponents) {
   TOwned<TComponent> root(stream.ReadComponent(nullptr));
   EXPECT_EQ(static_cast<TSampleForm*>(root.get())->Widget1->Caption, "印刷プレビュー");
 }
+
+}  // namespace
+
+namespace {
+
+// The seed streams of the fuzz targets: the printer-settings stream and the
+// test form resource, laid out as the components store them.
+class SeedStream : public testing::TestWithParam<const char*> {};
+
+TEST_P(SeedStream, TextFormIsExactBothWays) {
+  TMemoryStream binary;
+  binary.LoadFromFile(
+      SourcePath(std::string("fuzz/corpus/fuzz_binary_reader/") + GetParam() + ".bin"));
+  TMemoryStream text;
+  text.LoadFromFile(SourcePath(std::string("fuzz/corpus/fuzz_text_parser/") + GetParam() + ".txt"));
+  EXPECT_EQ(BinaryToText(binary.Bytes()), std::string(text.Bytes().begin(), text.Bytes().end()));
+  EXPECT_EQ(TextToBinary(BinaryToText(binary.Bytes())), binary.Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeedStream, testing::Values("printer_settings", "test_form"));
 
 }  // namespace

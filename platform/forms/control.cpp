@@ -367,13 +367,15 @@ bool TControl::FilterEvent(QEvent* event) {
       auto* wheel = static_cast<QWheelEvent*>(event);
       const QPoint global = wheel->globalPosition().toPoint();
       const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
-      bool handled = false;
+      // Offered to this control, then to its parents until one handles it;
+      // Qt's own propagation is not used, so each control sees it once.
+      const TShiftState shift = ShiftStateOf(wheel->modifiers(), wheel->buttons());
       CallHandler(this, [&] {
-        handled = MouseWheel(ShiftStateOf(wheel->modifiers(), wheel->buttons()), delta,
-                             {global.x(), global.y()});
+        for (TControl* control = this; control; control = control->parent_)
+          if (control->enabled_ && control->MouseWheel(shift, delta, {global.x(), global.y()})) break;
       });
-      if (handled) wheel->accept();
-      return handled;
+      wheel->accept();
+      return true;
     }
     case QEvent::ContextMenu:
       if (!popupMenu_) return false;

@@ -1,0 +1,228 @@
+#include <QImage>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/panel.h"
+#include "platform/forms/scroll_box.h"
+#include "platform/forms/shape.h"
+#include "platform/forms/speed_button.h"
+#include "platform/forms/status_bar.h"
+#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile_canvas.h"
+
+struct FormFixture : testing::Test {
+  TOwned<TForm> form{new TForm(nullptr)};
+  void SetUp() override {
+    form->SetBounds(0, 0, 400, 300);
+    form->Show();
+  }
+  template <class T>
+  T* Add(int left, int top, int width, int height, TWinControl* parent = nullptr) {
+    auto* control = new T(form.get());
+    control->SetParent(parent ? parent : form.get());
+    control->SetBounds(left, top, width, height);
+    return control;
+  }
+};
+
+using SpeedButtonTest = FormFixture;
+
+TEST_F(SpeedButtonTest, ClicksOnlyWhenEnabledAndReleasedInside) {
+  auto* button = Add<TSpeedButton>(10, 10, 80, 50);
+  int clicks = 0;
+  button->OnClick = TNotifyEvent(nullptr, [&](TObject*) { ++clicks; });
+  QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(clicks, 1);
+  QTest::mousePress(button->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_TRUE(button->Pressed());
+  QTest::mouseRelease(button->Widget(), Qt::LeftButton, {}, QPoint(200, 20));
+  EXPECT_EQ(clicks, 1) << "released outside";
+  button->SetEnabled(false);
+  QTest::mouseClick(button->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(clicks, 1) << "disabled";
+  QTest::mouseClick(button->Widget(), Qt::RightButton, {}, QPoint(20, 20));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SpeedButtonTest, AltAndTheMarkedLetterClicksTheButton) {
+  auto* print = Add<TSpeedButton>(0, 0, 80, 50);
+  auto* other = Add<TSpeedButton>(90, 0, 80, 50);
+  print->SetCaption("印刷 (&P)");
+  other->SetCaption("閉じる");
+  int printed = 0, closed = 0;
+  print->OnClick = TNotifyEvent(nullptr, [&](TObject*) { ++printed; });
+  other->OnClick = TNotifyEvent(nullptr, [&](TObject*) { ++closed; });
+  QTest::keyClick(form->Widget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(printed, 1);
+  QTest::keyClick(form->Widget(), Qt::Key_P);
+  EXPECT_EQ(printed, 1) << "without Alt";
+  print->SetEnabled(false);
+  QTest::keyClick(form->Widget(), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(printed, 1) << "disabled";
+  EXPECT_EQ(closed, 0);
+}
+
+TEST_F(SpeedButtonTest, GlyphAboveTheCaptionWithSpacing) {
+  auto* button = Add<TSpeedButton>(0, 0, 80, 50);
+  button->Glyph()->SetSize(48, 24);
+  button->SetNumGlyphs(2);
+  button->SetLayout(blGlyphTop);
+  button->SetSpacing(2);
+  button->SetCaption("印刷");
+  const TSpeedButton::Placement placement = button->Place();
+  EXPECT_EQ(placement.glyph.Width(), 24) << "one of the two images";
+  EXPECT_EQ(placement.glyph.Left, (80 - 24) / 2);
+  EXPECT_EQ(placement.text.Top, placement.glyph.Bottom + 2);
+  const int total = 24 + 2 + placement.text.Height();
+  EXPECT_EQ(placement.glyph.Top, (50 - total + 1) / 2);
+}
+
+TEST_F(SpeedButtonTest, DisabledButtonShowsTheSecondImage) {
+  auto* button = Add<TSpeedButton>(0, 0, 40, 40);
+  button->SetLayout(blGlyphTop);
+  QImage glyph(48, 24, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  glyph.fill(Qt::red);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 24; x < 48; ++x) glyph.setPixel(x, y, qRgb(0, 0, 255));
+  button->Glyph()->SetImage(glyph);
+  button->SetNumGlyphs(2);
+  const TRect at = button->Place().glyph;
+  const QPoint middle(at.Left + 12, at.Top + 12);
+  EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(255, 0, 0));
+  button->SetEnabled(false);
+  EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(0, 0, 255));
+}
+
+TEST_F(FormFixture, AlignedControlsShareTheClientArea) {
+  auto* top = Add<TPanel>(0, 0, 10, 54);
+  top->SetAlign(alTop);
+  auto* bottom = Add<TStatusBar>(0, 0, 10, 26);
+  auto* client = Add<TPanel>(0, 0, 10, 10);
+  client->SetAlign(alClient);
+  EXPECT_EQ(top->BoundsRect(), Rect(0, 0, 400, 54));
+  EXPECT_EQ(bottom->BoundsRect(), Rect(0, 274, 400, 300));
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 54, 400, 274));
+  bottom->Hide();
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 54, 400, 300)) << "a hidden bar frees its space";
+  form->SetBounds(0, 0, 500, 300);
+  EXPECT_EQ(client->Width(), form->ClientWidth());
+  EXPECT_GT(client->Width(), 400);
+}
+
+TEST_F(FormFixture, StatusBarPanelsAreLaidOutFromTheLeft) {
+  auto* bar = Add<TStatusBar>(0, 0, 400, 26);
+  bar->Panels()->Add()->SetWidth(300);
+  bar->Panels()->Add()->SetWidth(50);
+  bar->Panels()->Items(0)->SetText(" Page  1/1  A4");
+  EXPECT_EQ(bar->Panels()->Count(), 2);
+  EXPECT_EQ(bar->PanelRect(0), Rect(0, 0, 300, 26));
+  EXPECT_EQ(bar->PanelRect(1), Rect(300, 0, 400, 26)) << "the last panel takes the rest";
+  EXPECT_EQ(bar->Panels()->Items(0)->Text(), " Page  1/1  A4");
+  EXPECT_THROW(bar->Panels()->Items(2), EListError);
+}
+
+TEST_F(FormFixture, SizeGripOnlyOnAResizableWindow) {
+  auto* bar = Add<TStatusBar>(0, 0, 400, 26);
+  bar->Repaint();
+  EXPECT_TRUE(bar->SizeGripShown());
+  bar->SetSizeGrip(false);
+  EXPECT_FALSE(bar->SizeGripShown());
+  bar->SetSizeGrip(true);
+  form->SetBorderStyle(bsSingle);
+  bar->SetSizeGrip(true);
+  EXPECT_FALSE(bar->SizeGripShown());
+}
+
+struct ScrollBoxTest : FormFixture {
+  TScrollBox* box = nullptr;
+  TImage* image = nullptr;
+  void SetUp() override {
+    FormFixture::SetUp();
+    box = Add<TScrollBox>(0, 0, 200, 150);
+    box->SetBorderStyle(bsNone);
+    box->HorzScrollBar()->SetMargin(10);
+    box->VertScrollBar()->SetMargin(10);
+    image = Add<TImage>(15, 15, 100, 400, box);
+  }
+};
+
+TEST_F(ScrollBoxTest, AutoScrollRangeIsTheExtentPlusMargin) {
+  EXPECT_EQ(box->VertScrollBar()->Range(), 15 + 400 + 10);
+  EXPECT_TRUE(box->ScrollBarShown(sbVertical));
+  EXPECT_FALSE(box->ScrollBarShown(sbHorizontal));
+}
+
+TEST_F(ScrollBoxTest, ScrollingMovesTheChildrenAndStopsAtTheRange) {
+  box->VertScrollBar()->SetPosition(30);
+  EXPECT_EQ(box->VertScrollBar()->Position(), 30);
+  EXPECT_EQ(image->Top(), 15 - 30);
+  box->VertScrollBar()->SetPosition(100000);
+  const int maximum = 425 - box->ClientHeight();
+  EXPECT_EQ(box->VertScrollBar()->Position(), maximum);
+  EXPECT_EQ(image->Top(), 15 - maximum);
+  box->VertScrollBar()->SetPosition(-5);
+  EXPECT_EQ(image->Top(), 15);
+}
+
+TEST_F(ScrollBoxTest, HidingABarScrollsBackAndStopsScrolling) {
+  box->VertScrollBar()->SetPosition(40);
+  box->VertScrollBar()->SetVisible(false);
+  EXPECT_FALSE(box->ScrollBarShown(sbVertical));
+  EXPECT_EQ(box->VertScrollBar()->Position(), 0);
+  EXPECT_EQ(image->Top(), 15);
+  box->VertScrollBar()->SetPosition(40);
+  EXPECT_EQ(image->Top(), 15);
+}
+
+TEST_F(ScrollBoxTest, WheelReachesTheHandlerAndUnhandledWheelOnAChildGoesUp) {
+  int delta = 0;
+  box->OnMouseWheel = TMouseWheelEvent(nullptr, [&](TObject*, TShiftState, int d, TPoint, bool& handled) {
+    delta = d;
+    box->VertScrollBar()->SetPosition(box->VertScrollBar()->Position() - d / 5);
+    handled = true;
+  });
+  QWheelEvent wheel(QPointF(20, 20), image->Widget()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(image->Widget(), &wheel);
+  EXPECT_EQ(delta, -120);
+  EXPECT_EQ(box->VertScrollBar()->Position(), 24);
+}
+
+TEST_F(FormFixture, ImageStretchesAMetafileToItsShownSize) {
+  TMetafile page;
+  page.SetMMWidth(2540);
+  page.SetMMHeight(2540);
+  {
+    TMetafileCanvas canvas(&page, nullptr);  // 96 pixels per inch: 96 x 96
+    canvas.Brush()->SetColor(clBlue);
+    canvas.Pen()->SetStyle(psClear);
+    canvas.FillRect(Rect(0, 0, 48, 48));  // the top-left quarter
+  }
+  auto* image = Add<TImage>(0, 0, 200, 100);
+  image->SetStretch(true);
+  image->Picture()->SetGraphic(&page);
+  const QImage shown = image->Widget()->grab().toImage();
+  ASSERT_EQ(shown.size(), QSize(200, 100));
+  EXPECT_EQ(shown.pixel(95, 45), qRgb(0, 0, 255));
+  EXPECT_NE(shown.pixel(105, 45), qRgb(0, 0, 255));
+  EXPECT_NE(shown.pixel(95, 55), qRgb(0, 0, 255));
+}
+
+TEST_F(FormFixture, ShapeWithThinnestPenFramesItsLastColumnAndRow) {
+  auto* shape = Add<TShape>(0, 0, 20, 10);
+  shape->Brush()->SetStyle(bsClear);
+  shape->Pen()->SetWidth(0);
+  shape->Pen()->SetColor(clBlack);
+  form->SetColor(clWhite);
+  const QImage shown = shape->Widget()->grab().toImage();
+  EXPECT_EQ(shown.pixel(0, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(19, 5), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(10, 9), qRgb(0, 0, 0));
+  EXPECT_NE(shown.pixel(10, 5), qRgb(0, 0, 0));
+}

@@ -24,6 +24,8 @@ class InspectableSetPrinter : public TqvSetPrinter {
   using TqvSetPrinter::FPrinterCount;
   using TqvSetPrinter::FPrinterIndex;
   using TqvSetPrinter::FPrinterName;
+  using TqvSetPrinter::FReservedText;
+  using TqvSetPrinter::FReservedValue;
   using TqvSetPrinter::TqvSetPrinter;
 
   // The public part of the stored copy FDevData.

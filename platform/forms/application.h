@@ -23,7 +23,6 @@
 #include "platform/classes/exceptions.h"
 #include "platform/forms/window_handle.h"
 
-
 class TForm;
 class QEventLoop;
 

@@ -309,10 +309,17 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 
 static bool ButtonOf(Qt::MouseButton qtButton, TMouseButton& button) {
   switch (qtButton) {
-    case Qt::LeftButton: button = mbLeft; return true;
-    case Qt::RightButton: button = mbRight; return true;
-    case Qt::MiddleButton: button = mbMiddle; return true;
-    default: return false;
+    case Qt::LeftButton:
+      button = mbLeft;
+      return true;
+    case Qt::RightButton:
+      button = mbRight;
+      return true;
+    case Qt::MiddleButton:
+      button = mbMiddle;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -366,13 +373,15 @@ bool TControl::FilterEvent(QEvent* event) {
       if (!enabled_) return false;
       auto* wheel = static_cast<QWheelEvent*>(event);
       const QPoint global = wheel->globalPosition().toPoint();
-      const int delta = wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+      const int delta =
+          wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
       // Offered to this control, then to its parents until one handles it;
       // Qt's own propagation is not used, so each control sees it once.
       const TShiftState shift = ShiftStateOf(wheel->modifiers(), wheel->buttons());
       CallHandler(this, [&] {
         for (TControl* control = this; control; control = control->parent_)
-          if (control->enabled_ && control->MouseWheel(shift, delta, {global.x(), global.y()})) break;
+          if (control->enabled_ && control->MouseWheel(shift, delta, {global.x(), global.y()}))
+            break;
       });
       wheel->accept();
       return true;
@@ -422,7 +431,6 @@ void TWinControl::RemoveControl(TControl* control) {
   Realign();
   ChildrenChanged();
 }
-
 
 bool TWinControl::DialogChar(char16_t key) {
   for (TControl* child : controls_)
@@ -490,11 +498,16 @@ void TWinControl::Realign() {
       if (child->align_ == align && child->visible_) aligned.push_back(child);
     std::stable_sort(aligned.begin(), aligned.end(), [align](TControl* a, TControl* b) {
       switch (align) {
-        case alTop: return a->Top() < b->Top();
-        case alBottom: return a->Top() + a->Height() > b->Top() + b->Height();
-        case alLeft: return a->Left() < b->Left();
-        case alRight: return a->Left() + a->Width() > b->Left() + b->Width();
-        default: return false;
+        case alTop:
+          return a->Top() < b->Top();
+        case alBottom:
+          return a->Top() + a->Height() > b->Top() + b->Height();
+        case alLeft:
+          return a->Left() < b->Left();
+        case alRight:
+          return a->Left() + a->Width() > b->Left() + b->Width();
+        default:
+          return false;
       }
     });
     for (TControl* child : aligned) {
@@ -504,8 +517,8 @@ void TWinControl::Realign() {
           area.Top += child->Height();
           break;
         case alBottom:
-          place(child, Bounds(area.Left, area.Bottom - child->Height(), area.Width(),
-                              child->Height()));
+          place(child,
+                Bounds(area.Left, area.Bottom - child->Height(), area.Width(), child->Height()));
           area.Bottom -= child->Height();
           break;
         case alLeft:
@@ -513,13 +526,13 @@ void TWinControl::Realign() {
           area.Left += child->Width();
           break;
         case alRight:
-          place(child, Bounds(area.Right - child->Width(), area.Top, child->Width(),
-                              area.Height()));
+          place(child,
+                Bounds(area.Right - child->Width(), area.Top, child->Width(), area.Height()));
           area.Right -= child->Width();
           break;
         default:
-          place(child, Bounds(area.Left, area.Top, std::max(0, area.Width()),
-                              std::max(0, area.Height())));
+          place(child,
+                Bounds(area.Left, area.Top, std::max(0, area.Width()), std::max(0, area.Height())));
           break;
       }
     }

@@ -2,8 +2,8 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
@@ -181,9 +181,7 @@ void TForm::PlaceForShowing() {
 
 // --- window flags -----------------------------------------------------------
 
-bool TForm::Sizeable() const {
-  return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
-}
+bool TForm::Sizeable() const { return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin; }
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
   borderIcons_ = icons;
@@ -240,9 +238,15 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::ShowInState() {
   switch (windowState_) {
-    case wsMaximized: Widget()->showMaximized(); break;
-    case wsMinimized: Widget()->showMinimized(); break;
-    default: Widget()->showNormal(); break;
+    case wsMaximized:
+      Widget()->showMaximized();
+      break;
+    case wsMinimized:
+      Widget()->showMinimized();
+      break;
+    default:
+      Widget()->showNormal();
+      break;
   }
 }
 
@@ -312,9 +316,15 @@ void TForm::Close() {
     return;
   }
   switch (action) {
-    case caHide: Hide(); break;
-    case caMinimize: SetWindowState(wsMinimized); break;
-    default: Release(); break;
+    case caHide:
+      Hide();
+      break;
+    case caMinimize:
+      SetWindowState(wsMinimized);
+      break;
+    default:
+      Release();
+      break;
   }
 }
 
@@ -397,11 +407,20 @@ void TForm::WMSysCommand(TWMSysCommand& message) {
     case SC_SIZE:
       if (fromMenu && window) window->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
       break;
-    case SC_MINIMIZE: SetWindowState(wsMinimized); break;
-    case SC_MAXIMIZE: SetWindowState(wsMaximized); break;
-    case SC_RESTORE: SetWindowState(wsNormal); break;
-    case SC_CLOSE: Close(); break;
-    default: break;
+    case SC_MINIMIZE:
+      SetWindowState(wsMinimized);
+      break;
+    case SC_MAXIMIZE:
+      SetWindowState(wsMaximized);
+      break;
+    case SC_RESTORE:
+      SetWindowState(wsNormal);
+      break;
+    case SC_CLOSE:
+      Close();
+      break;
+    default:
+      break;
   }
 }
 

@@ -28,9 +28,7 @@ QRect DrawBevel(QPainter& painter, const QRect& rect, TBevelCut cut, int width) 
   return area;
 }
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QWidget) {
-  SetBounds(0, 0, 185, 41);
-}
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QWidget) { SetBounds(0, 0, 185, 41); }
 
 void TPanel::SetBevelOuter(TBevelCut bevel) {
   bevelOuter_ = bevel;
@@ -78,8 +76,10 @@ void TCoolBar::AdjustSize() {
   if (!autoSize_) return;
   int bottom = 0;
   for (int i = 0; i < ControlCount(); ++i)
-    if (Controls(i)->Visible()) bottom = std::max(bottom, Controls(i)->Top() + Controls(i)->Height());
-  const int edges = (edgeBorders_.Contains(ebTop) ? 2 : 0) + (edgeBorders_.Contains(ebBottom) ? 2 : 0);
+    if (Controls(i)->Visible())
+      bottom = std::max(bottom, Controls(i)->Top() + Controls(i)->Height());
+  const int edges =
+      (edgeBorders_.Contains(ebTop) ? 2 : 0) + (edgeBorders_.Contains(ebBottom) ? 2 : 0);
   SetHeight(bottom + edges);
 }
 

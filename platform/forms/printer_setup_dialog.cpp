@@ -77,8 +77,8 @@ void CallDriver(const std::string& printer, DevModeBytes& bytes, DWORD mode) {
     if (bytes.size() < size_t(needed)) bytes.resize(size_t(needed));
     DEVMODEA* devMode = &Fields(bytes);
     const bool merge = (mode & DM_IN_BUFFER) != 0;
-    if (DocumentPropertiesA(Application()->Handle(), handle, printer.c_str(), devMode, merge ? devMode : nullptr,
-                            mode) < 0)
+    if (DocumentPropertiesA(Application()->Handle(), handle, printer.c_str(), devMode,
+                            merge ? devMode : nullptr, mode) < 0)
       throw EPrinter("The driver of " + printer + " refused the settings");
   } catch (...) {
     ClosePrinter(handle);

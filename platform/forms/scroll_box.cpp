@@ -58,7 +58,8 @@ int TScrollBox::ContentExtent(TScrollBarKind kind) const {
   for (int i = 0; i < ControlCount(); ++i) {
     const TControl* child = Controls(i);
     if (!child->Visible() || child->Align() != alNone) continue;
-    const int edge = kind == sbHorizontal ? child->Left() + child->Width() : child->Top() + child->Height();
+    const int edge =
+        kind == sbHorizontal ? child->Left() + child->Width() : child->Top() + child->Height();
     extent = std::max(extent, edge + bar.Position());
   }
   return extent + bar.Margin();

@@ -158,7 +158,8 @@ void TSpeedButton::Paint(QPainter& painter) {
   const QFontMetrics metrics(font);
   int x = placement.text.Left + offset;
   const int baseline = placement.text.Top + offset + metrics.ascent();
-  painter.setPen(Enabled() ? ToQColor(Font()->Color()) : widget->palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.setPen(Enabled() ? ToQColor(Font()->Color())
+                           : widget->palette().color(QPalette::Disabled, QPalette::WindowText));
   painter.drawText(x, baseline, text);
   const int accelerator = AcceleratorIndex(Caption());
   if (accelerator >= 0) {

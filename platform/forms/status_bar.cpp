@@ -67,8 +67,8 @@ bool TStatusBar::SizeGripShown() const { return grip_->isVisibleTo(Widget()); }
 
 void TStatusBar::PlaceGrip() {
   const QWidget* window = Widget()->window();
-  const bool resizable = window == Widget() ? false
-                                            : window->minimumSize() != window->maximumSize();
+  const bool resizable =
+      window == Widget() ? false : window->minimumSize() != window->maximumSize();
   const QSize hint = grip_->sizeHint();
   grip_->setGeometry(Width() - hint.width(), Height() - hint.height(), hint.width(), hint.height());
   grip_->setVisible(sizeGrip_ && resizable);
@@ -89,9 +89,12 @@ TRect TStatusBar::PanelRect(int index) const {
 
 static Qt::Alignment QtAlignment(TAlignment alignment) {
   switch (alignment) {
-    case taRightJustify: return Qt::AlignRight | Qt::AlignVCenter;
-    case taCenter: return Qt::AlignCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    case taRightJustify:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case taCenter:
+      return Qt::AlignCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
 

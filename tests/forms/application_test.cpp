@@ -1,12 +1,14 @@
+#include "platform/forms/application.h"
+
+#include <gtest/gtest.h>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
-#include <QWidget>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <QWidget>
 
-#include "platform/forms/application.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/speed_button.h"
 #include "test_form.h"
@@ -25,7 +27,8 @@ struct MessageBoxSeam : testing::Test {
 };
 
 TEST_F(MessageBoxSeam, AnswersInsteadOfARealBox) {
-  EXPECT_EQ(Application()->MessageBox("プリンタがありません．  ", "印刷", MB_ICONINFORMATION), IDOK);
+  EXPECT_EQ(Application()->MessageBox("プリンタがありません．  ", "印刷", MB_ICONINFORMATION),
+            IDOK);
   EXPECT_EQ(texts, std::vector<std::string>{"プリンタがありません．  "});
   EXPECT_EQ(flags, std::vector<int>{MB_ICONINFORMATION});
 }

@@ -1,8 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
@@ -182,11 +183,12 @@ TEST_F(ScrollBoxTest, HidingABarScrollsBackAndStopsScrolling) {
 
 TEST_F(ScrollBoxTest, WheelReachesTheHandlerAndUnhandledWheelOnAChildGoesUp) {
   int delta = 0;
-  box->OnMouseWheel = TMouseWheelEvent(nullptr, [&](TObject*, TShiftState, int d, TPoint, bool& handled) {
-    delta = d;
-    box->VertScrollBar()->SetPosition(box->VertScrollBar()->Position() - d / 5);
-    handled = true;
-  });
+  box->OnMouseWheel =
+      TMouseWheelEvent(nullptr, [&](TObject*, TShiftState, int d, TPoint, bool& handled) {
+        delta = d;
+        box->VertScrollBar()->SetPosition(box->VertScrollBar()->Position() - d / 5);
+        handled = true;
+      });
   QWheelEvent wheel(QPointF(20, 20), image->Widget()->mapToGlobal(QPointF(20, 20)), QPoint(),
                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(image->Widget(), &wheel);

@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "platform/forms/application.h"
 #include "test_form.h"
@@ -159,16 +160,24 @@ TEST_P(FormFlags, BorderIconsAndStyleBecomeWindowFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormFlags,
-    testing::Values(
-        FlagsCase{bsSizeable, {biSystemMenu}, Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint,
-                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
-        FlagsCase{bsSizeable, {biSystemMenu, biMinimize, biMaximize},
-                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint, {}},
-        FlagsCase{bsSizeable, {biMinimize, biMaximize}, {},
-                  Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
-        FlagsCase{bsDialog, {biSystemMenu, biMinimize, biMaximize}, Qt::WindowCloseButtonHint,
-                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
-        FlagsCase{bsNone, {biSystemMenu}, Qt::FramelessWindowHint, Qt::WindowTitleHint}));
+    testing::Values(FlagsCase{bsSizeable,
+                              {biSystemMenu},
+                              Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint,
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+                    FlagsCase{bsSizeable,
+                              {biSystemMenu, biMinimize, biMaximize},
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint,
+                              {}},
+                    FlagsCase{bsSizeable,
+                              {biMinimize, biMaximize},
+                              {},
+                              Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint},
+                    FlagsCase{bsDialog,
+                              {biSystemMenu, biMinimize, biMaximize},
+                              Qt::WindowCloseButtonHint,
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
+                    FlagsCase{
+                        bsNone, {biSystemMenu}, Qt::FramelessWindowHint, Qt::WindowTitleHint}));
 
 TEST(FormBorder, OnlySizeableStylesLetTheUserResize) {
   TOwned<TForm> form(new TForm(nullptr));

@@ -26,10 +26,18 @@ class LoggingForm : public TForm {
   template <char Kind>
   void Note(TObject*) {
     switch (Kind) {
-      case 'C': log_->push_back("Create"); break;
-      case 'S': log_->push_back("Show"); break;
-      case 'R': log_->push_back("Resize"); break;
-      default: log_->push_back("Destroy"); break;
+      case 'C':
+        log_->push_back("Create");
+        break;
+      case 'S':
+        log_->push_back("Show");
+        break;
+      case 'R':
+        log_->push_back("Resize");
+        break;
+      default:
+        log_->push_back("Destroy");
+        break;
     }
   }
   void CanResizeHandler(TObject*, int&, int&, bool& resize) {

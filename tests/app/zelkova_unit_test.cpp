@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+
+#include "app/ZelkovaUnit.h"
+#include "components/qvSetPrinter.h"
+#include "platform/forms/application.h"
+#include "platform/printing/printer.h"
+#include "tests/support/test_paths.h"
+
+// Message boxes are collected instead of shown; the virtual printers of a
+// description file stand in for the installed ones.
+struct Form1Test : testing::Test {
+  std::vector<std::string> messages;
+  TOwned<TForm1> form;
+
+  void UsePrinters(const std::string& file) {
+    setenv("ZELKOVA_PRINTERS", SourcePath("printers/" + file).c_str(), 1);
+    ReloadSpooler();
+    form.reset(new TForm1(nullptr));
+  }
+  void SetUp() override {
+    Application()->OnMessageBox = [this](const std::string& text, const std::string&, int) {
+      messages.push_back(text);
+      return IDOK;
+    };
+  }
+  void TearDown() override {
+    form.reset();
+    Application()->OnMessageBox = nullptr;
+    unsetenv("ZELKOVA_PRINTERS");
+    ReloadSpooler();
+  }
+  void ClickButton() {
+    form->Show();
+    QTest::mouseClick(form->SpeedButton1->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+  }
+};
+
+TEST_F(Form1Test, CarriesTheSettingsOfItsFormResource) {
+  UsePrinters("two-printers.json");
+  EXPECT_EQ(form->Name(), "Form1");
+  EXPECT_EQ(form->Caption(), "Form1");
+  EXPECT_EQ(form->Left(), 321);
+  EXPECT_EQ(form->Top(), 108);
+  EXPECT_EQ(form->ClientWidth(), 326);
+  EXPECT_EQ(form->ClientHeight(), 105);
+  EXPECT_EQ(form->BorderIcons(), TBorderIcons{biSystemMenu});
+  EXPECT_FALSE(form->HorzScrollBar()->Visible());
+  EXPECT_FALSE(form->VertScrollBar()->Visible());
+  EXPECT_EQ(form->Color(), clBtnFace);
+  EXPECT_EQ(form->Font()->Name(), "ＭＳ Ｐゴシック");
+  EXPECT_EQ(form->Font()->Height(), -12);
+  EXPECT_EQ(form->Font()->Charset(), SHIFTJIS_CHARSET);
+  EXPECT_EQ(form->Position(), poMainFormCenter);
+  EXPECT_FALSE(form->Scaled());
+
+  TSpeedButton* button = form->SpeedButton1;
+  EXPECT_EQ(button->Owner(), form.get());
+  EXPECT_EQ(button->BoundsRect(), Bounds(72, 30, 190, 50));
+  EXPECT_EQ(button->Caption(), "印刷の試験");
+  EXPECT_EQ(button->OnClick.MethodName(), "SpeedButton1Click");
+
+  TqvPrev* prev = form->qvPrev1;
+  EXPECT_EQ(prev->Owner(), form.get());
+  EXPECT_EQ(form->FindComponent("qvPrev1"), prev);
+  EXPECT_EQ(prev->qvSetPrinter()->Name(), "Default");
+  EXPECT_EQ(prev->LeftMargin(), 51);
+  EXPECT_EQ(prev->TopMargin(), 51);
+  EXPECT_EQ(prev->RightMargin(), 921);
+  EXPECT_EQ(prev->BottomMargin(), 139);
+  EXPECT_EQ(prev->Title(), "印刷プレビュー");
+  EXPECT_EQ(prev->BtnOptions(), (TqvPrevBtnOptions{boPrintBtn, boZoomDownBtn, boZoomUpBtn,
+                                                   boPageWholeBtn, boPageWidthBtn, boCloseBtn}));
+  EXPECT_EQ(prev->FormWidth(), 853);
+  EXPECT_EQ(prev->FormHeight(), 682);
+  EXPECT_EQ(prev->FormPosition(), poMainFormCenter);
+  EXPECT_EQ(prev->FormBorderIcons(), (TBorderIcons{biSystemMenu, biMinimize, biMaximize}));
+  EXPECT_EQ(prev->Cursor(), crHourGlass);
+  EXPECT_EQ(prev->DesignInfo(), (6 << 16) | 16);
+}
+
+struct ClickCase {
+  const char* printers;
+  // The default printer's paper in its pixels at 600 dots per inch (portrait).
+  int paperWidth;
+  int paperHeight;
+};
+
+class Form1Click : public Form1Test, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(Form1Click, RecordsOnePortraitPageOfThePrintersGeometryEachTime) {
+  UsePrinters(GetParam().printers);
+  TqvPrev* prev = form->qvPrev1;
+  for (int click = 0; click < 2; ++click) {
+    ClickButton();
+    ASSERT_EQ(prev->StoredPageCount(), 1) << "click " << click;
+    EXPECT_GT(prev->PageHeight(), prev->PageWidth()) << "switched to portrait";
+    const TMetafile* page = prev->StoredPage(1);
+    EXPECT_EQ(page->MMWidth(), prev->PageWidth() * 10);
+    EXPECT_EQ(page->MMHeight(), prev->PageHeight() * 10);
+    EXPECT_FALSE(page->Empty());
+  }
+  EXPECT_NEAR(prev->PageWidth(), GetParam().paperWidth * 254 / 600, 1);
+  EXPECT_NEAR(prev->PageHeight(), GetParam().paperHeight * 254 / 600, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, Form1Click,
+                         testing::Values(ClickCase{"two-printers.json", 4960, 7014},
+                                         ClickCase{"landscape-default.json", 7016, 9921}));
+
+// An engine whose page is already closed when drawing starts, so the first
+// drawing step raises.
+class BrokenPrev : public TqvPrev {
+ public:
+  using TqvPrev::TqvPrev;
+  int endDocs = 0;
+  int previews = 0;
+  void BeginDoc() override {
+    TqvPrev::BeginDoc();
+    TqvPrev::EndDoc();
+  }
+  void EndDoc() override { ++endDocs; }
+  void Preview() override { ++previews; }
+};
+
+TEST_F(Form1Test, ARaisingDrawingStepStillEndsTheDocumentAndReachesTheHandler) {
+  UsePrinters("two-printers.json");
+  form->qvPrev1->Free();
+  auto* broken = new BrokenPrev(form.get());
+  form->qvPrev1 = broken;
+  ClickButton();
+  EXPECT_EQ(broken->endDocs, 1);
+  EXPECT_EQ(broken->previews, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(form->Visible());
+  EXPECT_TRUE(form->SpeedButton1->Enabled());
+}

@@ -70,10 +70,12 @@ class TextToBinary {
       Fail("'object' expected");
     lexer_.Next();
     std::string name;
+    int classLine = lexer_.Peek().line;
     std::string className = ExpectIdent("A class name");
     if (AtSymbol(':')) {
       lexer_.Next();
       name = className;
+      classLine = lexer_.Peek().line;
       className = ExpectIdent("A class name");
     }
     bool hasChildPos = false;
@@ -87,6 +89,9 @@ class TextToBinary {
       ConvertInteger(std::nullopt);
       ExpectSymbol(']');
     }
+    // A length byte of 0xF0 or more would read as the flags byte.
+    if (className.size() >= kFilerFlagsMarker)
+      lexer_.Fail("Class name longer than 239 bytes", classLine);
     WriteName(className);
     WriteName(name);
     while (!AtWord("end") && !AtWord("object") && !AtWord("inherited") && !AtWord("inline"))

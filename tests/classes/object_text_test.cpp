@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         "F4 02 'TW' 01 'V' 00 00 00"));
 
 struct BadText {
-  const char* text;
+  std::string text;
   const char* message;
 };
 
@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"object A: TA\n  X = {AG}\nend\n", "Line 2: Invalid hexadecimal digit 'G'"},
         BadText{"object A: TA\n  X = (1 2\nend\n", "Line 3: A value expected, not 'end'"},
         BadText{"object A: TA\n  X = [a b]\nend\n", "Line 2: ',' expected"},
+        BadText{"object A: T" + std::string(239, 'x') + "\nend\n",
+                "Line 1: Class name longer than 239 bytes"},
         BadText{"object A: TA\n  X = (1\n null)\nend\n",
                 "Line 3: Null cannot be a value in a list"},
         BadText{"object A: TA\n  X = !int8 300\nend\n", "Line 2: 300 does not fit !int8"},

@@ -120,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"object A: TA\n  X = {AG}\nend\n", "Line 2: Invalid hexadecimal digit 'G'"},
         BadText{"object A: TA\n  X = (1 2\nend\n", "Line 3: A value expected, not 'end'"},
         BadText{"object A: TA\n  X = [a b]\nend\n", "Line 2: ',' expected"},
+        BadText{"object A: Item\nend\n", "Line 1: 'Item' cannot name a class or component"},
         BadText{"object A: T" + std::string(239, 'x') + "\nend\n",
                 "Line 1: Class name longer than 239 bytes"},
         BadText{"object A: TA\n  X = (1\n null)\nend\n",

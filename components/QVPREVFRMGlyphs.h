@@ -1,0 +1,39 @@
+// The pictures of the preview window's tool buttons and menu items, drawn in
+// code with the classic 16-colour palette.
+//
+// A button glyph is a 48 x 24 strip of two 24 x 24 images side by side: the
+// normal one, then the disabled one (the dark strokes of the normal image in
+// grey with a white highlight one pixel down and right). The background of
+// every picture is kqvGlyphTransparent, the colour its bottom-left pixel
+// shows, which the button and the menu leave out when they draw it.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+enum class TqvButtonGlyph {
+  Print,
+  PrinterSet,
+  FirstPage,
+  PriorPage,
+  NextPage,
+  LastPage,
+  ZoomDown,
+  ZoomUp,
+  PageWhole,
+  PageWidth,
+  Help,
+  Info,
+  Close
+};
+
+enum class TqvMenuGlyph { PageCopy, ScreenCopy, HardCopy };
+
+constexpr int kqvGlyphSize = 24;
+constexpr int kqvMenuGlyphSize = 16;
+constexpr QRgb kqvGlyphTransparent = 0xFFFF00FF;
+
+// The 48 x 24 strip (NumGlyphs 2) of a tool button.
+QImage ButtonGlyphStrip(TqvButtonGlyph glyph);
+// The 16 x 16 picture of a popup-menu item.
+QImage MenuGlyph(TqvMenuGlyph glyph);

@@ -1,0 +1,151 @@
+// TqvPrevForm: the preview window, the form in which a document engine
+// (TCustomqvPrev) shows its recorded pages.
+//
+// The window is read from its form resource (QVPREVFRM.dfm, compiled in as
+// a Qt resource): a tool bar of thirteen speed buttons at the top, a status
+// bar of two panels at the bottom and, between them, a scroll box holding
+// the page image with its frame on top and its drop shadow below. The
+// resource binds every event by name to the published handlers below; the
+// glyphs of the buttons and menu items are drawn in code (QVPREVFRMGlyphs.h).
+//
+// The window is a passive view of one engine (FPrev, not owned): it takes its
+// appearance from the engine's Form* properties when it is bound, asks the
+// engine to render the current page whenever it shows one, keeps the zoom
+// type in the engine, and raises the engine's window events with itself as
+// Sender. The engine normally creates, owns and frees it; a window found by
+// name belongs to the application and stays bound after it is closed.
+//
+// The work is split by job: QVPREVFRM.cpp construction, binding and the
+// lifecycle; QVPREVFRMView.cpp fit, zoom, navigation and the status bar;
+// QVPREVFRMMouse.cpp the wheel, the drag and the popup menu;
+// QVPREVFRMCommands.cpp the print, printer-setup and copy commands.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+#include "components/qvPrevTypes.h"
+#include "platform/forms/form.h"
+
+class TCustomqvPrev;
+class TStatusBar;
+class TPanel;
+class TScrollBox;
+class TImage;
+class TPrintDialog;
+class TPopupMenu;
+class TMenuItem;
+class TShape;
+class TPrinterSetupDialog;
+class TCoolBar;
+class TSpeedButton;
+
+class TqvPrevForm : public TForm {
+ public:
+  ZELKOVA_CLASS_NAME(TqvPrevForm)
+
+  // Builds the window from its form resource; the creator then calls
+  // AfterConstruction, which runs FormCreate.
+  explicit TqvPrevForm(TComponent* owner);
+
+  // Binds the window to APrev and, while the window is hidden, applies the
+  // engine's window settings. Nil does nothing.
+  void SetPrev(TCustomqvPrev* APrev);
+  TCustomqvPrev* Prev() const { return FPrev; }
+  // The modal loop; an MDI child shows nothing. Returns ModalResult.
+  TModalResult ShowModal() override;
+  // Modeless showing; an MDI child, already visible, only sets its view up.
+  void ShowPreview();
+  // Shows the engine's current page and updates buttons and status bar.
+  void DisplayPage();
+  // Enables or disables one tool button, keeping the enabled ones on top
+  // of their themed overlap.
+  void SetButtonEnabled(TControl* Button, bool Enabled);
+
+  // Published components, in declaration order.
+  TStatusBar* StatusBar = nullptr;
+  TPanel* DisplayPanel = nullptr;
+  TScrollBox* ScrollBox1 = nullptr;
+  TImage* Image1 = nullptr;
+  TPrintDialog* PrintDialog1 = nullptr;
+  TPopupMenu* PopupMenu1 = nullptr;
+  TMenuItem* N1 = nullptr;
+  TMenuItem* N2 = nullptr;
+  TMenuItem* N3 = nullptr;
+  TMenuItem* N4 = nullptr;
+  TShape* Shape1 = nullptr;
+  TShape* Shape2 = nullptr;
+  TPrinterSetupDialog* PrinterSetupDialog1 = nullptr;
+  TCoolBar* CoolBar1 = nullptr;
+  TSpeedButton* PrintBtn = nullptr;
+  TSpeedButton* PrinterSetBtn = nullptr;
+  TSpeedButton* FirstPageBtn = nullptr;
+  TSpeedButton* PriorPageBtn = nullptr;
+  TSpeedButton* NextPageBtn = nullptr;
+  TSpeedButton* LastPageBtn = nullptr;
+  TSpeedButton* ZoomDownBtn = nullptr;
+  TSpeedButton* ZoomUpBtn = nullptr;
+  TSpeedButton* PageWholeBtn = nullptr;
+  TSpeedButton* PageWidthBtn = nullptr;
+  TSpeedButton* HelpBtn = nullptr;
+  TSpeedButton* InfoBtn = nullptr;
+  TSpeedButton* CloseBtn = nullptr;
+
+  // Published handlers, bound by name from the form resource.
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormCanResize(TObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+  void FormResize(TObject* Sender);
+  void FormCloseQuery(TObject* Sender, bool& CanClose);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  void CloseBtnClick(TObject* Sender);
+  void PrintBtnClick(TObject* Sender);
+  void PrinterSetBtnClick(TObject* Sender);
+  void PageWholeBtnClick(TObject* Sender);
+  void PageWidthBtnClick(TObject* Sender);
+  void ZoomDownBtnClick(TObject* Sender);
+  void ZoomUpBtnClick(TObject* Sender);
+  void FirstPageBtnClick(TObject* Sender);
+  void PriorPageBtnClick(TObject* Sender);
+  void NextPageBtnClick(TObject* Sender);
+  void LastPageBtnClick(TObject* Sender);
+  void ScrollBox1MouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
+                            bool& Handled);
+  void Image1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Image1DragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State,
+                      bool& Accept);
+  void Image1DragDrop(TObject* Sender, TObject* Source, int X, int Y);
+  void ActionPageCopyExecute(TObject* Sender);
+  void ActionDispCopyExecute(TObject* Sender);
+  void ActionHardCopyExecute(TObject* Sender);
+
+ protected:
+  void CMShowingChanged(TMessage& message) override;
+  void WMSysCommand(TWMSysCommand& message) override;
+
+ private:
+  // Applies the engine's title, border, size, position, colour, window state
+  // and button arrangement.
+  void ApplyFormSettings();
+  // Button visibility from BtnOptions, then left-to-right packing.
+  void ArrangeButtons();
+  // Sets the view up each time the window becomes visible.
+  void InitView();
+  // Places frame and shadow around the image and fires OnResize.
+  void PlaceFrame();
+  // Image1's bounds from the stored FImage* fields.
+  void PlaceImage();
+  // The paper name for the status bar.
+  std::string StatusPaperName() const;
+
+  TCustomqvPrev* FPrev = nullptr;
+  bool FViewReady = false;
+  int FImageTop = 0;
+  int FImageLeft = 0;
+  int FImageWidth = 0;
+  int FImageHeight = 0;
+  int FDragX = 0;
+  int FDragY = 0;
+  bool FDragging = false;
+};

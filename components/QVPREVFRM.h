@@ -1,12 +1,12 @@
 // TqvPrevForm: the preview window, the form in which a document engine
 // (TCustomqvPrev) shows its recorded pages.
 //
-// The window is read from its form resource (QVPREVFRM.dfm, compiled in as
-// a Qt resource): a tool bar of thirteen speed buttons at the top, a status
+// The window is laid out as its form resource QVPREVFRM.dfm describes it: a
+// tool bar of thirteen speed buttons at the top, a status
 // bar of two panels at the bottom and, between them, a scroll box holding
-// the page image with its frame on top and its drop shadow below. The
-// resource binds every event by name to the published handlers below; the
-// glyphs of the buttons and menu items are drawn in code (QVPREVFRMGlyphs.h).
+// the page image with its frame on top and its drop shadow below. Every
+// event is bound by name to the published handlers below; the glyphs of the
+// buttons and menu items are drawn in code (QVPREVFRMGlyphs.h).
 //
 // The window is a passive view of one engine (FPrev, not owned): it takes its
 // appearance from the engine's Form* properties when it is bound, asks the
@@ -15,14 +15,16 @@
 // Sender. The engine normally creates, owns and frees it; a window found by
 // name belongs to the application and stays bound after it is closed.
 //
-// The work is split by job: QVPREVFRM.cpp construction, binding and the
-// lifecycle; QVPREVFRMView.cpp fit, zoom, navigation and the status bar;
-// QVPREVFRMMouse.cpp the wheel, the drag and the popup menu;
+// The work is split by job: QVPREVFRMBuild.cpp the components and values of
+// the form resource; QVPREVFRM.cpp binding, settings and the lifecycle; QVPREVFRMView.cpp fit,
+// zoom, navigation and the status bar; QVPREVFRMMouse.cpp the wheel, the drag and the popup menu;
 // QVPREVFRMCommands.cpp the print, printer-setup and copy commands.
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "components/qvPrevTypes.h"
 #include "platform/forms/form.h"
@@ -121,15 +123,23 @@ class TqvPrevForm : public TForm {
   void ActionHardCopyExecute(TObject* Sender);
 
  protected:
+  // Forgets an engine that is being freed.
+  void Notification(TComponent* component, TOperation operation) override;
   void CMShowingChanged(TMessage& message) override;
   void WMSysCommand(TWMSysCommand& message) override;
 
  private:
+  // Creates the components with the values of the form resource and binds
+  // the events.
+  void BuildComponents();
   // Applies the engine's title, border, size, position, colour, window state
   // and button arrangement.
   void ApplyFormSettings();
   // Button visibility from BtnOptions, then left-to-right packing.
   void ArrangeButtons();
+  // The thirteen tool buttons in tool-bar order (the order of
+  // TqvPrevBtnOption).
+  std::array<TSpeedButton*, 13> ToolButtons() const;
   // Sets the view up each time the window becomes visible.
   void InitView();
   // Places frame and shadow around the image and fires OnResize.
@@ -148,4 +158,7 @@ class TqvPrevForm : public TForm {
   int FDragX = 0;
   int FDragY = 0;
   bool FDragging = false;
+  // The buttons' widths from the form resource: the themed widening is
+  // applied to these, so arranging again does not widen the buttons again.
+  std::array<int, 13> FResourceButtonWidths{};
 };

@@ -44,10 +44,10 @@ void DrawSheet(QPainter& p, int x, int y, int w, int h) {
 }
 
 void DrawPrinter(QPainter& p, int x, int y) {
-  FillBox(p, x + 5, y, 12, 8, kWhite, kBlack);  // paper going in
+  FillBox(p, x + 5, y, 12, 8, kWhite, kBlack);    // paper going in
   FillBox(p, x, y + 7, 22, 10, kSilver, kBlack);  // body
   p.fillRect(x + 2, y + 9, 18, 1, kWhite);
-  p.fillRect(x + 17, y + 11, 2, 2, kYellow);  // lamp
+  p.fillRect(x + 17, y + 11, 2, 2, kYellow);         // lamp
   FillBox(p, x + 4, y + 15, 14, 7, kWhite, kBlack);  // paper coming out
   p.fillRect(x + 6, y + 18, 10, 1, kNavy);
 }
@@ -56,13 +56,11 @@ void DrawTriangle(QPainter& p, int tipX, int centreY, int direction) {
   const int baseX = tipX - direction * 7;
   p.setPen(kNavy);
   p.setBrush(kBlue);
-  p.drawPolygon(QPolygon({QPoint(tipX, centreY), QPoint(baseX, centreY - 7),
-                          QPoint(baseX, centreY + 7)}));
+  p.drawPolygon(
+      QPolygon({QPoint(tipX, centreY), QPoint(baseX, centreY - 7), QPoint(baseX, centreY + 7)}));
 }
 
-void DrawBar(QPainter& p, int x) {
-  p.fillRect(x, 5, 3, 15, kNavy);
-}
+void DrawBar(QPainter& p, int x) { p.fillRect(x, 5, 3, 15, kNavy); }
 
 void DrawMagnifier(QPainter& p, bool plus) {
   p.setPen(QPen(kBlack, 1));
@@ -101,7 +99,7 @@ void DrawInfo(QPainter& p) {
 void DrawClose(QPainter& p) {
   FillBox(p, 4, 2, 14, 20, kSilver, kBlack);  // door frame
   FillBox(p, 6, 4, 10, 17, kMaroon, kBlack);  // door
-  p.fillRect(13, 12, 2, 2, kYellow);  // knob
+  p.fillRect(13, 12, 2, 2, kYellow);          // knob
   p.setPen(QPen(kRed, 2));
   p.drawLine(17, 8, 22, 13);
   p.drawLine(22, 8, 17, 13);
@@ -137,25 +135,36 @@ void DrawPrinterSet(QPainter& p) {
 
 void DrawButton(QPainter& p, TqvButtonGlyph glyph) {
   switch (glyph) {
-    case TqvButtonGlyph::Print: return DrawPrinter(p, 1, 1);
-    case TqvButtonGlyph::PrinterSet: return DrawPrinterSet(p);
+    case TqvButtonGlyph::Print:
+      return DrawPrinter(p, 1, 1);
+    case TqvButtonGlyph::PrinterSet:
+      return DrawPrinterSet(p);
     case TqvButtonGlyph::FirstPage:
       DrawBar(p, 3);
       DrawTriangle(p, 7, 12, -1);
       return DrawTriangle(p, 14, 12, -1);
-    case TqvButtonGlyph::PriorPage: return DrawTriangle(p, 8, 12, -1);
-    case TqvButtonGlyph::NextPage: return DrawTriangle(p, 15, 12, 1);
+    case TqvButtonGlyph::PriorPage:
+      return DrawTriangle(p, 8, 12, -1);
+    case TqvButtonGlyph::NextPage:
+      return DrawTriangle(p, 15, 12, 1);
     case TqvButtonGlyph::LastPage:
       DrawTriangle(p, 9, 12, 1);
       DrawTriangle(p, 16, 12, 1);
       return DrawBar(p, 18);
-    case TqvButtonGlyph::ZoomDown: return DrawMagnifier(p, false);
-    case TqvButtonGlyph::ZoomUp: return DrawMagnifier(p, true);
-    case TqvButtonGlyph::PageWhole: return DrawPageWhole(p);
-    case TqvButtonGlyph::PageWidth: return DrawPageWidth(p);
-    case TqvButtonGlyph::Help: return DrawHelp(p);
-    case TqvButtonGlyph::Info: return DrawInfo(p);
-    case TqvButtonGlyph::Close: return DrawClose(p);
+    case TqvButtonGlyph::ZoomDown:
+      return DrawMagnifier(p, false);
+    case TqvButtonGlyph::ZoomUp:
+      return DrawMagnifier(p, true);
+    case TqvButtonGlyph::PageWhole:
+      return DrawPageWhole(p);
+    case TqvButtonGlyph::PageWidth:
+      return DrawPageWidth(p);
+    case TqvButtonGlyph::Help:
+      return DrawHelp(p);
+    case TqvButtonGlyph::Info:
+      return DrawInfo(p);
+    case TqvButtonGlyph::Close:
+      return DrawClose(p);
   }
 }
 

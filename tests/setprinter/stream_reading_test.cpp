@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 
 #include "platform/classes/exceptions.h"
 #include "platform/printing/printer.h"
@@ -74,6 +75,7 @@ struct OutcomeCase {
   int16_t source;
   bool restoredExactly;  // the stored bytes, private data included
 };
+void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.title; }
 
 class ReadingOutcome : public StreamReading, public testing::WithParamInterface<OutcomeCase> {};
 
@@ -193,6 +195,7 @@ struct OddOrientationCase {
   int16_t printerOrientation;
   uint8_t landscapeAfter;
 };
+void PrintTo(const OddOrientationCase& c, std::ostream* os) { *os << c.title; }
 
 class OddOrientation : public StreamReading,
                        public testing::WithParamInterface<OddOrientationCase> {};

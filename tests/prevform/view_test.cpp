@@ -77,4 +77,156 @@ TEST_F(ViewTest, ZoomOutStopsAtOneHundredPixels) {
   EXPECT_EQ(prev_->ZoomType(), ztOther);
 }
 
+TEST_F(ViewTest, ZoomInThenOutNeedNotGiveBackTheWidth) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  // From the 290-pixel fit: 261 234 210 189 170 153 137 123 110 99, then in to
+  // 110 and 122 — not 123.
+  while (window_->Image1->Width() > 99) window_->ZoomDownBtnClick(nullptr);
+  ASSERT_EQ(window_->Image1->Width(), 99);
+  window_->ZoomUpBtnClick(nullptr);
+  EXPECT_EQ(window_->Image1->Width(), 110);
+  window_->ZoomUpBtnClick(nullptr);
+  EXPECT_EQ(window_->Image1->Width(), 122);
+  window_->ZoomDownBtnClick(nullptr);
+  EXPECT_EQ(window_->Image1->Width(), 109);
+}
+
+TEST_F(ViewTest, ZoomInStopsAtTwiceTheScreenWidthOrThriceItsHeight) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  int steps = 0;
+  while (window_->ZoomUpBtn->Enabled() && steps++ < 100) {
+    const int width = window_->Image1->Width();
+    const int height = window_->Image1->Height();
+    const bool allowed = CanZoomIn(width, height, Screen()->Width(), Screen()->Height());
+    window_->ZoomUpBtnClick(nullptr);
+    EXPECT_EQ(window_->Image1->Width(), allowed ? ZoomedInWidth(width) : width);
+  }
+  EXPECT_FALSE(window_->ZoomUpBtn->Enabled());
+  EXPECT_TRUE(window_->Image1->Width() >= 2 * Screen()->Width() ||
+              window_->Image1->Height() >= 3 * Screen()->Height());
+  EXPECT_TRUE(window_->ZoomDownBtn->Enabled());
+}
+
+struct PagingCase {
+  const char* name;
+  int pageCount;
+  // The navigation handler run after showing page 1, or none.
+  void (TqvPrevForm::*navigate)(TObject*);
+  int page;
+  bool first, prior, next, last;
+};
+
+class PagingTest : public PreviewWindowTest, public testing::WithParamInterface<PagingCase> {};
+
+TEST_P(PagingTest, ButtonsFollowThePage) {
+  const PagingCase& c = GetParam();
+  Record(c.pageCount);
+  CreateWindow();
+  ShowWindow();
+  if (c.navigate) (window_->*c.navigate)(nullptr);
+  EXPECT_EQ(prev_->CurrentPage(), c.page);
+  EXPECT_EQ(window_->FirstPageBtn->Enabled(), c.first);
+  EXPECT_EQ(window_->PriorPageBtn->Enabled(), c.prior);
+  EXPECT_EQ(window_->NextPageBtn->Enabled(), c.next);
+  EXPECT_EQ(window_->LastPageBtn->Enabled(), c.last);
+  EXPECT_TRUE(window_->PrintBtn->Enabled());
+  EXPECT_FALSE(window_->HelpBtn->Enabled());
+  EXPECT_FALSE(window_->InfoBtn->Enabled());
+  EXPECT_EQ(window_->StatusBar->Panels()->Items(0)->Text(),
+            " Page  " + std::to_string(c.page) + "/" + std::to_string(c.pageCount) + "  A4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PagingTest,
+    testing::Values(
+        PagingCase{"OneOfOne", 1, nullptr, 1, false, false, false, false},
+        PagingCase{"OneOfThree", 3, nullptr, 1, false, false, true, true},
+        PagingCase{"Last", 3, &TqvPrevForm::LastPageBtnClick, 3, true, true, false, false},
+        PagingCase{"Next", 3, &TqvPrevForm::NextPageBtnClick, 2, true, true, true, true},
+        PagingCase{"PriorOnFirst", 3, &TqvPrevForm::PriorPageBtnClick, 1, false, false, true,
+                   true}),
+    [](const testing::TestParamInfo<PagingCase>& info) { return info.param.name; });
+
+TEST_F(ViewTest, PagingKeepsTheZoomAndShowsTheNewPage) {
+  Record(3);
+  CreateWindow();
+  ShowWindow();
+  window_->ZoomUpBtnClick(nullptr);
+  const TRect zoomed = BoundsOf(window_->Image1);
+  TraceEvents();
+  window_->LastPageBtnClick(nullptr);
+  window_->FirstPageBtnClick(nullptr);
+  EXPECT_EQ(BoundsOf(window_->Image1), zoomed);
+  EXPECT_EQ(events_, (std::vector<std::string>{"BeforeView:3", "Resize:3", "AfterView:3",
+                                               "BeforeView:1", "Resize:1", "AfterView:1"}));
+}
+
+TEST_F(ViewTest, TheFirstShowingFitsThenDisplays) {
+  Record(1);
+  CreateWindow();
+  TraceEvents();
+  ShowWindow();
+  EXPECT_EQ(events_, (std::vector<std::string>{"FormShow", "BeforeView:1", "Resize:1",
+                                               "BeforeView:1", "Resize:1", "AfterView:1"}));
+}
+
+TEST_F(ViewTest, ARefusedZoomStepFiresNoResize) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  while (window_->ZoomDownBtn->Enabled()) window_->ZoomDownBtnClick(nullptr);
+  TraceEvents();
+  window_->ZoomDownBtnClick(nullptr);
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(ViewTest, AWheelNotchScrollsTwentyFourPixelsDown) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  window_->PageWidthBtnClick(nullptr);
+  Application()->ProcessMessages();
+  TControlScrollBar* bar = window_->ScrollBox1->VertScrollBar();
+  ASSERT_EQ(bar->Position(), 0);
+  bool handled = false;
+  window_->ScrollBox1MouseWheel(nullptr, {}, -120, TPoint(), handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(bar->Position(), 24);
+  EXPECT_EQ(window_->Image1->Top(), 15 - 24);
+  EXPECT_EQ(window_->ScrollBox1->HorzScrollBar()->Position(), 0);
+}
+
+TEST_F(ViewTest, WidthFitLeavesRoomForTheVerticalBar) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  window_->PageWidthBtnClick(nullptr);
+  ASSERT_TRUE(window_->ScrollBox1->ScrollBarShown(sbVertical));
+  EXPECT_EQ(BoundsOf(window_->Image1).Left, 15);
+  EXPECT_EQ(window_->Image1->Width(), window_->ScrollBox1->ClientWidth() - 30);
+  EXPECT_LT(window_->ScrollBox1->ClientWidth(), 878);
+  EXPECT_EQ(prev_->ZoomType(), ztPageWidth);
+}
+
+TEST_F(ViewTest, AResizeRefitsUnlessZoomed) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  window_->SetBounds(window_->Left(), window_->Top(), 700, 521);
+  Application()->ProcessMessages();
+  const TqvImageBounds fit = FitWholePage(prev_->GetDocPageAspect(), window_->ScrollBox1->Width(),
+                                          window_->ScrollBox1->Height());
+  ASSERT_LT(window_->ScrollBox1->Width(), 878);
+  EXPECT_EQ(BoundsOf(window_->Image1), Bounds(fit.Left, fit.Top, fit.Width, fit.Height));
+  window_->ZoomUpBtnClick(nullptr);
+  const TRect zoomed = BoundsOf(window_->Image1);
+  window_->SetBounds(window_->Left(), window_->Top(), 800, 600);
+  Application()->ProcessMessages();
+  EXPECT_EQ(BoundsOf(window_->Image1), zoomed);
+}
+
 }  // namespace

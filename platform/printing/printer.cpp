@@ -4,6 +4,8 @@
 
 #include "platform/classes/exceptions.h"
 #include "platform/printing/devmode.h"
+#include "platform/printing/job_document.h"
+#include "platform/printing/printer_device_context.h"
 #include "platform/printing/spooler_choice.h"
 
 namespace {
@@ -25,6 +27,29 @@ struct TPrinter::State {
   int index = kNoPrinterChosen;
   HGLOBAL deviceMode = nullptr;
   DeviceContext info{DeviceCaps{}};
+
+  // The job: the canvas and its context outlive every job; the document
+  // exists from BeginDoc to EndDoc or Abort.
+  PrinterDeviceContext jobContext;
+  TCanvas canvas{&jobContext};
+  std::string title;
+  std::unique_ptr<JobDocument> job;
+  const PrinterDriver* jobDriver = nullptr;
+  DEVMODEA jobMode{};
+  std::string jobTitle;
+  bool aborted = false;
+  int pageNumber = 0;
+
+  void RequirePrinting() const {
+    if (!job) throw EPrinter(kNotPrintingMessage);
+  }
+
+  // Ends the job's document; the canvas selects its tools anew on the next
+  // sheet.
+  std::unique_ptr<JobDocument> TakeJob() {
+    canvas.SetHandle(&jobContext);
+    return std::move(job);
+  }
 
   const PrinterDriver& Driver() const {
     const PrinterDriver* driver = CurrentSpooler().Find(printers.at(index));
@@ -135,6 +160,69 @@ HDC TPrinter::Handle() {
   if (!state_->deviceMode) state_->LoadDefaultDeviceMode();
   state_->info.SetCaps(state_->Driver().Metrics(state_->PublicFields()));
   return &state_->info;
+}
+
+TCanvas* TPrinter::Canvas() {
+  if (!state_->job && !Printers().empty()) state_->jobContext.SetCaps(Handle()->Caps());
+  return &state_->canvas;
+}
+
+const std::string& TPrinter::Title() const { return state_->title; }
+
+void TPrinter::SetTitle(const std::string& title) { state_->title = title; }
+
+void TPrinter::BeginDoc() {
+  if (state_->job) throw EPrinter("Printing in progress");
+  const DeviceCaps caps = Handle()->Caps();
+  state_->jobContext.SetCaps(caps);
+  state_->canvas.SetHandle(&state_->jobContext);
+  state_->job = std::make_unique<JobDocument>(caps, state_->title, state_->jobContext);
+  state_->jobDriver = &state_->Driver();
+  state_->jobMode = state_->PublicFields();
+  state_->jobTitle = state_->title;
+  state_->aborted = false;
+  state_->pageNumber = 1;
+}
+
+void TPrinter::NewPage() {
+  state_->RequirePrinting();
+  state_->canvas.SetHandle(&state_->jobContext);
+  state_->job->NewSheet();
+  ++state_->pageNumber;
+}
+
+void TPrinter::EndDoc() {
+  state_->RequirePrinting();
+  const std::unique_ptr<JobDocument> job = state_->TakeJob();
+  const FinishedJob finished{job->Finish(), state_->jobTitle, job->Sheets(), *state_->jobDriver,
+                             state_->jobMode};
+  CurrentSpooler().Submit(finished);
+}
+
+void TPrinter::Abort() {
+  state_->RequirePrinting();
+  state_->TakeJob();
+  state_->aborted = true;
+}
+
+bool TPrinter::Printing() const { return state_->job != nullptr; }
+
+bool TPrinter::Aborted() const { return state_->aborted; }
+
+int TPrinter::PageNumber() const { return state_->pageNumber; }
+
+// A job keeps the metrics it started with.
+int TPrinter::PageWidth() {
+  return state_->job ? state_->jobContext.Caps().horzRes : Handle()->Caps().horzRes;
+}
+
+int TPrinter::PageHeight() {
+  return state_->job ? state_->jobContext.Caps().vertRes : Handle()->Caps().vertRes;
+}
+
+TPrinterOrientation TPrinter::Orientation() {
+  Handle();
+  return state_->Driver().IsLandscape(state_->PublicFields()) ? poLandscape : poPortrait;
 }
 
 namespace {

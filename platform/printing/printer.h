@@ -7,14 +7,23 @@
 // Printer() is the one instance of the process; ReloadSpooler() drops it
 // together with the back end, so that both are chosen anew from the
 // environment (a pointer taken from Printer() before is then stale).
+//
+// A print job (BeginDoc .. EndDoc) renders its pages into a PDF of the
+// physical sheet of the current printer and device mode, one page per sheet,
+// and EndDoc hands that PDF to the spooler back end. Canvas() is the job's
+// drawing surface: printer pixels under MM_TEXT, origin at the top-left of
+// the printable area; it is one object for the life of the printer object.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/device_context.h"
 #include "platform/printing/global_memory.h"
+
+enum TPrinterOrientation { poPortrait, poLandscape };
 
 class TPrinter {
  public:
@@ -51,8 +60,40 @@ class TPrinter {
   // and device mode. It stays valid while the printer object lives.
   HDC Handle();
 
-  // FIXME: the print job (Canvas, Title, BeginDoc, NewPage, EndDoc, PageWidth,
-  // PageHeight, Printing) comes with the job submission of the back ends.
+  // The job's canvas. Outside a job it reports the current printer's metrics
+  // and keeps its drawing state, but drawing on it raises EPrinter. Each sheet
+  // (BeginDoc, NewPage) starts from the initial drawing state.
+  TCanvas* Canvas();
+
+  // The job's name: the document title in the spooler and the PDF's name.
+  const std::string& Title() const;
+  void SetTitle(const std::string& title);
+
+  // Starts a job on the current printer with its device mode as it stands
+  // now; the first sheet is open. Raises EPrinter when a job is running or
+  // there is no printer.
+  void BeginDoc();
+  // Ends the sheet and opens the next one. Raises EPrinter outside a job.
+  void NewPage();
+  // Ends the job and submits its sheets to the back end. The job is over
+  // even when the submission fails (EPrinter with the back end's message).
+  // Raises EPrinter outside a job.
+  void EndDoc();
+  // Drops the job: nothing is submitted. Raises EPrinter outside a job.
+  void Abort();
+
+  bool Printing() const;
+  // Whether the last job was aborted (until the next BeginDoc).
+  bool Aborted() const;
+  // The sheet being drawn, from 1; 0 before the first job.
+  int PageNumber() const;
+
+  // The printable area in device pixels (HORZRES, VERTRES).
+  int PageWidth();
+  int PageHeight();
+  // The orientation the device mode selects (portrait when the driver does
+  // not honour DM_ORIENTATION).
+  TPrinterOrientation Orientation();
 
  private:
   struct State;

@@ -138,14 +138,17 @@ const BinModel* PrinterDriver::SelectedBin(const DEVMODEA& mode) const {
   return chosen;
 }
 
+bool PrinterDriver::IsLandscape(const DEVMODEA& mode) const {
+  return (model_.fields & DM_ORIENTATION) && mode.dmOrientation == DMORIENT_LANDSCAPE;
+}
+
 // Landscape lays the page onto the sheet turned by 90 degrees
 // counter-clockwise: the page's top is the sheet's left edge, so the page's
 // left, top, right and bottom margins are the sheet's bottom, left, top and
 // right ones, and the two resolutions change axes.
 DeviceCaps PrinterDriver::Metrics(const DEVMODEA& mode) const {
   const PaperModel& paper = SelectedPaper(mode);
-  const bool landscape =
-      (model_.fields & DM_ORIENTATION) && mode.dmOrientation == DMORIENT_LANDSCAPE;
+  const bool landscape = IsLandscape(mode);
   DeviceCaps caps;
   int left = paper.marginLeft, top = paper.marginTop;
   int right = paper.marginRight, bottom = paper.marginBottom;

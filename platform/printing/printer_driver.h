@@ -34,6 +34,8 @@ class PrinterDriver {
   // Whether a block declares this driver's public and private sizes.
   bool AcceptsBlock(const DEVMODEA& block) const;
 
+  // Whether Mode selects landscape and the driver honours DM_ORIENTATION.
+  bool IsLandscape(const DEVMODEA& mode) const;
   // Metrics under Mode: the sheet turned for landscape, the resolution.
   DeviceCaps Metrics(const DEVMODEA& mode) const;
   // The paper and bin Mode selects; the defaults for codes the driver does

@@ -4,7 +4,7 @@
 // builds one driver per printer, in its enumeration order, and names the
 // system's default printer. Everything the winspool functions and the printer
 // object answer comes from here; the components never know which back end it
-// is.
+// is. A finished print job reaches the back end as a PDF (Submit).
 #pragma once
 
 #include <memory>
@@ -12,6 +12,16 @@
 #include <vector>
 
 #include "platform/printing/printer_driver.h"
+
+// A print job whose pages are complete: its PDF (a temporary file), its name,
+// the printer and the public device-mode fields it was printed with.
+struct FinishedJob {
+  std::string pdfPath;
+  std::string title;
+  int pages = 0;
+  const PrinterDriver& driver;
+  DEVMODEA mode;
+};
 
 class Spooler {
  public:
@@ -21,8 +31,10 @@ class Spooler {
   // A short name of the back end, such as "virtual", "cups" or "builtin".
   virtual std::string Kind() const = 0;
 
-  // FIXME: job submission (a finished job's PDF handed to the back end) comes
-  // with the printer object's print job.
+  // Hands a finished job to the printer. The back end may move the PDF away;
+  // what is left of it is removed after the call. Raises EPrinter when the
+  // job cannot be delivered.
+  virtual void Submit(const FinishedJob& job) const = 0;
 
   // The printers in enumeration order, hidden ones included.
   const std::vector<std::unique_ptr<PrinterDriver>>& Drivers() const { return drivers_; }

@@ -1,6 +1,10 @@
 #include "platform/printing/builtin/builtin_spooler.h"
 
+#include <QDir>
+#include <cstdlib>
+
 #include "platform/printing/devmode.h"
+#include "platform/printing/job_files.h"
 #include "platform/printing/standard_papers.h"
 
 namespace {
@@ -44,3 +48,15 @@ std::vector<std::unique_ptr<PrinterDriver>> BuiltinDrivers() {
 }  // namespace
 
 BuiltinSpooler::BuiltinSpooler() : Spooler(BuiltinDrivers(), kBuiltinPrinterName) {}
+
+std::string BuiltinPdfFolder() {
+  for (const char* variable : {"ZELKOVA_PDF_DIR", "XDG_DOCUMENTS_DIR"}) {
+    const char* folder = std::getenv(variable);
+    if (folder && *folder) return folder;
+  }
+  return QDir::home().filePath("ZelkovaPDF").toStdString();
+}
+
+void BuiltinSpooler::Submit(const FinishedJob& job) const {
+  MovePdfIntoFolder(job.pdfPath, BuiltinPdfFolder(), JobFileStem(job.title));
+}

@@ -1,6 +1,10 @@
 // The built-in PDF printer, the back end when no CUPS scheduler answers: one
 // printer, "Zelkova PDF", at 600 dpi with the common ISO, JIS and US sheets,
 // no unprintable margins, and an automatic and a manual bin.
+//
+// Each job becomes "<title>.pdf" (job_files.h) in the folder named by
+// ZELKOVA_PDF_DIR, else by XDG_DOCUMENTS_DIR, else ~/ZelkovaPDF; the folder is
+// made when missing. The variables are read at every job.
 #pragma once
 
 #include "platform/printing/spooler.h"
@@ -9,7 +13,11 @@ class BuiltinSpooler : public Spooler {
  public:
   BuiltinSpooler();
   std::string Kind() const override { return "builtin"; }
+  void Submit(const FinishedJob& job) const override;
 };
+
+// The folder the next job goes to.
+std::string BuiltinPdfFolder();
 
 // The name of the built-in printer.
 inline constexpr const char* kBuiltinPrinterName = "Zelkova PDF";

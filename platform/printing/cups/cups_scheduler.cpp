@@ -9,7 +9,7 @@ int GiveUp(http_t*, void*) { return 0; }
 
 }  // namespace
 
-HttpConnection ConnectScheduler() {
+HttpConnection ConnectScheduler(int answerWaitMs) {
   cupsSetServer(nullptr);
   HttpConnection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                                    kSchedulerWaitMs, nullptr));
@@ -18,5 +18,6 @@ HttpConnection ConnectScheduler() {
   ipp_t* response = cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
   if (!response) return nullptr;
   ippDelete(response);
+  httpSetTimeout(http.get(), answerWaitMs / 1000.0, GiveUp, nullptr);
   return http;
 }

@@ -19,5 +19,9 @@ using HttpConnection = std::unique_ptr<http_t, HttpCloser>;
 // How long connecting, and then each answer, may take.
 inline constexpr int kSchedulerWaitMs = 1500;
 
-// A connection to a scheduler that answered; null when none did.
-HttpConnection ConnectScheduler();
+// How long each answer to a job submission may take (the PDF travels first).
+inline constexpr int kJobAnswerWaitMs = 20000;
+
+// A connection to a scheduler that answered; null when none did. Later
+// requests on it wait AnswerWaitMs for each answer.
+HttpConnection ConnectScheduler(int answerWaitMs = kSchedulerWaitMs);

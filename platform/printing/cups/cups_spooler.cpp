@@ -4,6 +4,8 @@
 #include <cstring>
 #include <set>
 
+#include "platform/classes/exceptions.h"
+#include "platform/printing/cups/cups_job_options.h"
 #include "platform/printing/cups/cups_media.h"
 
 namespace {
@@ -172,3 +174,46 @@ CupsSpooler::CupsSpooler(http_t* scheduler) : CupsSpooler(ReadQueues(scheduler))
 
 CupsSpooler::CupsSpooler(CupsQueues&& queues)
     : Spooler(std::move(queues.drivers), std::move(queues.defaultPrinter)) {}
+
+namespace {
+
+// A set of CUPS options, freed when done.
+class OptionList {
+ public:
+  OptionList() = default;
+  ~OptionList() { cupsFreeOptions(count_, options_); }
+  OptionList(const OptionList&) = delete;
+  OptionList& operator=(const OptionList&) = delete;
+
+  void Add(const std::string& name, const std::string& value) {
+    count_ = cupsAddOption(name.c_str(), value.c_str(), count_, &options_);
+  }
+  int Count() const { return count_; }
+  cups_option_t* Options() const { return options_; }
+
+ private:
+  int count_ = 0;
+  cups_option_t* options_ = nullptr;
+};
+
+}  // namespace
+
+void CupsSpooler::Submit(const FinishedJob& job) const {
+  HttpConnection http = ConnectScheduler(kJobAnswerWaitMs);
+  if (!http) throw EPrinter("The CUPS scheduler does not answer");
+  const std::string& name = job.driver.Model().name;
+  const size_t slash = name.find('/');
+  const std::string queue = name.substr(0, slash);
+  OptionList options;
+  if (slash != std::string::npos) {
+    cups_dest_t* dest = cupsGetNamedDest(http.get(), queue.c_str(), name.c_str() + slash + 1);
+    for (int i = 0; dest && i < dest->num_options; ++i)
+      options.Add(dest->options[i].name, dest->options[i].value);
+    cupsFreeDests(1, dest);
+  }
+  for (const auto& [option, value] : CupsJobOptions(job.driver, job.mode))
+    options.Add(option, value);
+  const int id = cupsPrintFile2(http.get(), queue.c_str(), job.pdfPath.c_str(), job.title.c_str(),
+                                options.Count(), options.Options());
+  if (id == 0) throw EPrinter("CUPS did not accept the print job: " + std::string(cupsLastErrorString()));
+}

@@ -1,6 +1,8 @@
 #include "platform/printing/virtual/printer_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -235,5 +237,10 @@ PrinterFile ReadPrinterFile(const std::string& path) {
   }
   if (result.defaultPrinter.empty() && !result.printers.empty())
     result.defaultPrinter = result.printers.front().name;
+  if (root.Has("jobDirectory")) {
+    const QString folder = QString::fromStdString(root.Text("jobDirectory", 4096));
+    result.jobDirectory =
+        QFileInfo(QString::fromStdString(path)).dir().filePath(folder).toStdString();
+  }
   return result;
 }

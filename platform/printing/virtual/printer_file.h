@@ -15,6 +15,9 @@ struct PrinterFile {
   std::vector<PrinterModel> printers;
   // The printer marked "default", or the first one when none is marked.
   std::string defaultPrinter;
+  // "jobDirectory": where printed jobs go, relative paths taken from the
+  // file's folder; empty when the file names none.
+  std::string jobDirectory;
 };
 
 PrinterFile ReadPrinterFile(const std::string& path);

@@ -1,6 +1,12 @@
 #include "platform/printing/virtual/virtual_spooler.h"
 
-#include "platform/printing/virtual/printer_file.h"
+#include <QDir>
+#include <QFile>
+#include <cstdlib>
+
+#include "platform/classes/exceptions.h"
+#include "platform/printing/job_files.h"
+#include "platform/printing/virtual/job_sidecar.h"
 
 namespace {
 
@@ -16,4 +22,22 @@ std::vector<std::unique_ptr<PrinterDriver>> MakeDrivers(const PrinterFile& file)
 VirtualSpooler::VirtualSpooler(const std::string& path) : VirtualSpooler(ReadPrinterFile(path)) {}
 
 VirtualSpooler::VirtualSpooler(const PrinterFile& file)
-    : Spooler(MakeDrivers(file), file.defaultPrinter) {}
+    : Spooler(MakeDrivers(file), file.defaultPrinter), jobDirectory_(file.jobDirectory) {}
+
+std::string VirtualSpooler::JobFolder() const {
+  const char* folder = std::getenv("ZELKOVA_JOB_DIR");
+  if (folder && *folder) return folder;
+  if (!jobDirectory_.empty()) return jobDirectory_;
+  return QDir(QDir::tempPath()).filePath("zelkova-jobs").toStdString();
+}
+
+void VirtualSpooler::Submit(const FinishedJob& job) const {
+  const std::string stem = JobFileStem(job.driver.Model().name + " - " + job.title);
+  const std::string base = MovePdfIntoFolder(job.pdfPath, JobFolder(), stem, ".json");
+  QFile sidecar(QString::fromStdString(base + ".json"));
+  const QByteArray text = JobSidecar(job);
+  if (!sidecar.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      sidecar.write(text) != text.size())
+    throw EPrinter("Cannot write the job settings " + base + ".json: " +
+                   sidecar.errorString().toStdString());
+}

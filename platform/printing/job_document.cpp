@@ -22,14 +22,13 @@ QPageLayout SheetLayout(const DeviceCaps& caps) {
 
 JobDocument::JobDocument(const DeviceCaps& caps, const std::string& title,
                          PrinterDeviceContext& context)
-    : caps_(caps),
-      context_(context),
-      folder_(QDir::tempPath() + "/zelkova-job-XXXXXX") {
+    : caps_(caps), context_(context), folder_(QDir::tempPath() + "/zelkova-job-XXXXXX") {
   if (caps.logPixelsX <= 0 || caps.logPixelsY <= 0 || caps.physicalWidth <= 0 ||
       caps.physicalHeight <= 0)
     throw EPrinter("Printer reports no sheet to print on");
   if (!folder_.isValid())
-    throw EPrinter("Cannot make a folder for the print job: " + folder_.errorString().toStdString());
+    throw EPrinter("Cannot make a folder for the print job: " +
+                   folder_.errorString().toStdString());
   path_ = folder_.filePath("job.pdf");
   writer_ = std::make_unique<QPdfWriter>(path_);
   writer_->setTitle(QString::fromStdString(title));

@@ -3,93 +3,18 @@
 // small PPD (A4 and Letter with margins, two input slots, 600 dpi). Skipped
 // when cupsd is not installed or does not start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <thread>
 #include <vector>
 
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
+#include "tests/printing/temporary_cupsd.h"
 #include "tests/support/test_paths.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs a program with arguments (no shell) and returns its exit status.
-int Run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class TemporaryCupsd {
- public:
-  TemporaryCupsd() {
-    char pattern[] = "/tmp/zelkova-cupsd.XXXXXX";
-    if (!mkdtemp(pattern)) return;
-    root_ = pattern;
-    for (const char* dir : {"etc", "spool", "cache", "state", "tmp", "log"})
-      fs::create_directories(root_ / dir);
-    socket_ = (root_ / "cups.sock").string();
-    std::ofstream(root_ / "etc/cupsd.conf") << "Listen " << socket_ << "\n"
-                                            << "LogLevel warn\nWebInterface No\nBrowsing No\n"
-                                               "<Location />\nOrder allow,deny\nAllow all\n"
-                                               "</Location>\n";
-    std::ofstream(root_ / "etc/cups-files.conf")
-        << "ServerRoot " << (root_ / "etc").string() << "\nRequestRoot "
-        << (root_ / "spool").string() << "\nCacheDir " << (root_ / "cache").string()
-        << "\nStateDir " << (root_ / "state").string() << "\nTempDir " << (root_ / "tmp").string()
-        << "\nErrorLog " << (root_ / "log/error_log").string() << "\nAccessLog "
-        << (root_ / "log/access_log").string() << "\nPageLog " << (root_ / "log/page_log").string()
-        << "\nFileDevice Yes\nSandboxing Relaxed\n";
-    const std::string conf = (root_ / "etc/cupsd.conf").string();
-    const std::string files = (root_ / "etc/cups-files.conf").string();
-    std::vector<std::string> args = {"/usr/sbin/cupsd", "-f", "-c", conf, "-s", files};
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) pid_ = 0;
-    // Wait (boundedly) for the socket to appear.
-    for (int i = 0; pid_ && i < 100 && !fs::exists(socket_); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  ~TemporaryCupsd() {
-    if (pid_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
-    std::error_code ignored;
-    if (!root_.empty()) fs::remove_all(root_, ignored);
-  }
-
-  bool Running() const { return pid_ && fs::exists(socket_); }
-  const std::string& Socket() const { return socket_; }
-
-  bool AddQueue(const std::string& name, const std::string& ppd) const {
-    return Run({"/usr/sbin/lpadmin", "-h", socket_, "-p", name, "-E", "-v", "file:/dev/null", "-P",
-                ppd}) == 0 &&
-           Run({"/usr/sbin/lpadmin", "-h", socket_, "-d", name}) == 0;
-  }
-
- private:
-  fs::path root_;
-  std::string socket_;
-  pid_t pid_ = 0;
-};
 
 struct Metrics {
   int dpiX, width, height, offsetX, offsetY, horzRes, vertRes;

@@ -215,5 +215,6 @@ void CupsSpooler::Submit(const FinishedJob& job) const {
     options.Add(option, value);
   const int id = cupsPrintFile2(http.get(), queue.c_str(), job.pdfPath.c_str(), job.title.c_str(),
                                 options.Count(), options.Options());
-  if (id == 0) throw EPrinter("CUPS did not accept the print job: " + std::string(cupsLastErrorString()));
+  if (id == 0)
+    throw EPrinter("CUPS did not accept the print job: " + std::string(cupsLastErrorString()));
 }

@@ -38,6 +38,6 @@ void VirtualSpooler::Submit(const FinishedJob& job) const {
   const QByteArray text = JobSidecar(job);
   if (!sidecar.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
       sidecar.write(text) != text.size())
-    throw EPrinter("Cannot write the job settings " + base + ".json: " +
-                   sidecar.errorString().toStdString());
+    throw EPrinter("Cannot write the job settings " + base +
+                   ".json: " + sidecar.errorString().toStdString());
 }

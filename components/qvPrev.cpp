@@ -38,8 +38,7 @@ TCustomqvPrev::~TCustomqvPrev() {
 
 void TCustomqvPrev::Loaded() {
   TComponent::Loaded();
-  // FIXME: FPrinterSettingsText := PrinterSettingsToText() once the
-  // printer-settings component stores its values.
+  FPrinterSettingsText = PrinterSettingsToText();
 }
 
 void TCustomqvPrev::Notification(TComponent* component, TOperation operation) {

@@ -34,6 +34,7 @@
 #include "components/qvPrevTypes.h"
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
+#include "platform/classes/filer.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/graphics/canvas.h"
@@ -239,12 +240,35 @@ class TCustomqvPrev : public TComponent {
   // page of width x height (0.1 mm); nothing while printing.
   void DrawPageBackground(TCanvas* canvas, int width, int height);
 
-  // FIXME: the stored values "DesignPaperValue" and "PrinterData"
-  // (DefineProperties with their readers and writers) and the text snapshot
-  // pair PrinterSettingsToText / PrinterSettingsFromText arrive with the
-  // persistence of both components (the streams are there; TqvSetPrinter's
-  // stored values are not yet).
+  // The stored values of the component (qvPrevPersistence.cpp): after the
+  // design position, "DesignPaperValue" (the thirteen design values: printer,
+  // paper and bin names, page size, resolution, orientation, printable area,
+  // paper code) and "PrinterData" (the component stream of the internal
+  // "Default" printer settings), both always written. Their readers absorb
+  // errors, keeping what they read before one.
+  void DefineProperties(TFiler& filer) override;
+  void ReadDesignPaperValue(TReader& reader);
+  void WriteDesignPaperValue(TWriter& writer);
+  void ReadPrinterData(TStream& stream);
+  void WritePrinterData(TStream& stream);
+  // A component stream lists no children of the component: the internal
+  // printer settings travel in "PrinterData", and a preview window it made is
+  // not part of a form (qvPrevProperties.cpp).
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
+ public:
+  // The text form of the linked printer settings' component stream; empty
+  // when it cannot be made.
+  std::string PrinterSettingsToText();
+  // Reads such a text into the linked printer settings, then their Loaded;
+  // raises EConvertError (EParserError) for a text that is empty or not a
+  // component's text form, and the reader's errors for a broken stream.
+  void PrinterSettingsFromText(const std::string& text);
+  // The snapshot Loaded and BeginDoc take, and the preview window restores
+  // after a print.
+  const std::string& PrinterSettingsText() const { return FPrinterSettingsText; }
+
+ protected:
   bool FNoPrinter = false;
   TqvSetPrinter* FDefaultSetPrinter = nullptr;
   std::string FDesignPrinterName;

@@ -27,10 +27,12 @@ void CopyDrawingState(TCanvas& from, TCanvas& to) {
 
 void TCustomqvPrev::BeginDoc() {
   Screen()->SetCursor(FCursor);
-  if (!FNoPrinter && FqvSetPrinter->Name() != "Default") FqvSetPrinter->ApplySettings();
-  // FIXME: with a printer, FPrinterSettingsText := PrinterSettingsToText();
-  // then, when the snapshot is not empty, PrinterSettingsFromText(it). Both
-  // arrive with the persistence of the printer-settings component.
+  if (!FNoPrinter) {
+    if (FqvSetPrinter->Name() != "Default") FqvSetPrinter->ApplySettings();
+    FPrinterSettingsText = PrinterSettingsToText();
+  }
+  // Without a printer this restores the snapshot Loaded took.
+  if (!FPrinterSettingsText.empty()) PrinterSettingsFromText(FPrinterSettingsText);
   UpdatePageGeometry();
   FBtnOptions.Exclude(boPrinterSetBtn);
   ClearPages();

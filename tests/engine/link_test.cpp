@@ -74,38 +74,26 @@ TEST_F(EngineTest, RunTimeDoesNotLinkAnInsertedSettingsComponent) {
   EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
 }
 
-struct ReapplyCase {
-  const char* componentName;
-  bool reapplied;
-};
+class ReapplyTest : public EngineTest, public testing::WithParamInterface<const char*> {};
 
-class ReapplyTest : public EngineTest, public testing::WithParamInterface<ReapplyCase> {};
-
-// BeginDoc selects a linked external component's printer again, unless that
-// component is called "Default" (case-sensitive).
-TEST_P(ReapplyTest, BeginDocReappliesAnExternalComponentUnlessNamedDefault) {
+// BeginDoc selects a linked external component's printer again: through
+// ApplySettings unless the component is called "Default", and in every case
+// through the snapshot it takes and restores at once.
+TEST_P(ReapplyTest, BeginDocSelectsTheLinkedComponentsPrinter) {
   TqvPrev* prev = NewPrev();
   TComponent elsewhere(nullptr);
   auto* settings = new TqvSetPrinter(&elsewhere);
-  settings->SetName(GetParam().componentName);
+  settings->SetName(GetParam());
   settings->SetPrinterName("PDF Writer");
   prev->SetqvSetPrinter(settings);
   Printer()->SetPrinterIndex(0);
   ASSERT_EQ(Printer()->Printers()[size_t(Printer()->PrinterIndex())], "Canon MF4570dn");
   prev->BeginDoc();
   prev->EndDoc();
-  const std::string current = Printer()->Printers()[size_t(Printer()->PrinterIndex())];
-  EXPECT_EQ(current, GetParam().reapplied ? "PDF Writer" : "Canon MF4570dn");
+  EXPECT_EQ(Printer()->Printers()[size_t(Printer()->PrinterIndex())], "PDF Writer");
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ReapplyTest,
-                         testing::Values(ReapplyCase{"Default", false},
-                                         ReapplyCase{"Settings", true},
-                                         ReapplyCase{"default", true}),
-                         [](const testing::TestParamInfo<ReapplyCase>& info) {
-                           return std::string(info.param.componentName) +
-                                  (info.param.reapplied ? "Reapplied" : "Kept");
-                         });
+INSTANTIATE_TEST_SUITE_P(Names, ReapplyTest, testing::Values("Default", "Settings", "default"));
 
 TEST_F(EngineTest, WithoutPrintersTheInternalComponentStaysLinked) {
   UsePrinters("none.json");

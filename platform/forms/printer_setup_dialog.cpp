@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "platform/classes/exceptions.h"
-#include "platform/forms/application.h"
+#include "platform/forms/printer_device_mode.h"
 #include "platform/printing/devmode.h"
-#include "platform/printing/global_memory.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
 
@@ -45,47 +45,6 @@ std::vector<DeviceCapabilityEntry> ReadDeviceCapabilityList(const char* device, 
 }
 
 namespace {
-
-constexpr int kNameBufferSize = 512;
-
-// A device-mode block as bytes: a DEVMODEA and the driver's private data.
-using DevModeBytes = std::vector<uint8_t>;
-
-DEVMODEA& Fields(DevModeBytes& bytes) { return *reinterpret_cast<DEVMODEA*>(bytes.data()); }
-
-DevModeBytes CopyBlock(HGLOBAL handle) {
-  const auto* block = static_cast<const uint8_t*>(handle ? GlobalLock(handle) : nullptr);
-  if (!block) throw EPrinter("The printer has no device mode");
-  DevModeBytes bytes(block, block + GlobalSize(handle));
-  GlobalUnlock(handle);
-  if (bytes.size() < sizeof(DEVMODEA)) throw EPrinter("The device-mode block is too small");
-  return bytes;
-}
-
-// Asks the printer's driver for its device mode into bytes: DM_OUT_BUFFER
-// alone gives its defaults; with DM_IN_BUFFER it merges the fields that bytes
-// marks, validates them and writes the result back. The buffer first grows to
-// the size the driver writes.
-void CallDriver(const std::string& printer, DevModeBytes& bytes, DWORD mode) {
-  HANDLE handle = nullptr;
-  if (!OpenPrinterA(printer.c_str(), &handle, nullptr))
-    throw EPrinter("Cannot open the printer " + printer);
-  try {
-    const LONG needed = DocumentPropertiesA(nullptr, handle, printer.c_str(), nullptr, nullptr, 0);
-    if (needed < LONG(sizeof(DEVMODEA)))
-      throw EPrinter("The driver of " + printer + " reports no device mode");
-    if (bytes.size() < size_t(needed)) bytes.resize(size_t(needed));
-    DEVMODEA* devMode = &Fields(bytes);
-    const bool merge = (mode & DM_IN_BUFFER) != 0;
-    if (DocumentPropertiesA(Application()->Handle(), handle, printer.c_str(), devMode,
-                            merge ? devMode : nullptr, mode) < 0)
-      throw EPrinter("The driver of " + printer + " refused the settings");
-  } catch (...) {
-    ClosePrinter(handle);
-    throw;
-  }
-  ClosePrinter(handle);
-}
 
 // What the user chose; a setting is absent when its control was disabled or
 // left without a choice.
@@ -210,13 +169,13 @@ class SetupWindow : public QDialog {
     } else {
       // A driver that cannot report its defaults leaves nothing to choose.
       try {
-        CallDriver(printers_[size_t(index)], mode, DM_OUT_BUFFER);
+        CallPrinterDriver(printers_[size_t(index)], mode, DM_OUT_BUFFER);
       } catch (const Exception&) {
         mode.clear();
       }
     }
     ok_->setEnabled(!mode.empty());
-    const DEVMODEA fields = mode.empty() ? DEVMODEA{} : Fields(mode);
+    const DEVMODEA fields = mode.empty() ? DEVMODEA{} : DevModeFields(mode);
     const std::string& name = printers_[size_t(index)];
     const std::string port = index == current_ ? currentPort_ : std::string();
     FillCombo(paperCombo_,
@@ -257,56 +216,20 @@ class SetupWindow : public QDialog {
   QPushButton* ok_ = nullptr;
 };
 
-// Makes the chosen printer current and gives the printer object its device
-// mode with the choice merged in by the driver.
-void ApplyToPrinter(const SetupChoice& choice) {
-  TPrinter* printer = Printer();
-  if (choice.printer != printer->PrinterIndex()) printer->SetPrinterIndex(choice.printer);
-  char device[kNameBufferSize] = {};
-  char driver[kNameBufferSize] = {};
-  char port[kNameBufferSize] = {};
-  HGLOBAL handle = nullptr;
-  printer->GetPrinter(device, driver, port, handle);
-  DevModeBytes bytes = CopyBlock(handle);
-  ApplyChoice(choice, Fields(bytes));
-  CallDriver(device, bytes, DM_IN_BUFFER | DM_OUT_BUFFER);
-
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  void* target = block ? GlobalLock(block) : nullptr;
-  if (!target) {
-    if (block) GlobalFree(block);
-    throw EPrinter("Out of memory for the device mode");
-  }
-  std::memcpy(target, bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  try {
-    printer->SetPrinter(device, driver, port, block);
-  } catch (...) {
-    GlobalFree(block);
-    throw;
-  }
-}
-
 }  // namespace
 
 bool TPrinterSetupDialog::Execute() {
-  TPrinter* printer = Printer();
-  const std::vector<std::string> printers = printer->Printers();
-  if (printers.empty()) throw EPrinter("No printer is installed");
-  const int current = printer->PrinterIndex();
-  char device[kNameBufferSize] = {};
-  char driver[kNameBufferSize] = {};
-  char port[kNameBufferSize] = {};
-  HGLOBAL handle = nullptr;
-  printer->GetPrinter(device, driver, port, handle);
-
-  SetupWindow window(printers, current, CopyBlock(handle), port, [this] {
+  const std::vector<std::string> printers = Printer()->Printers();
+  CurrentPrinterSettings current = ReadCurrentPrinterSettings();
+  SetupWindow window(printers, current.index, std::move(current.deviceMode), current.port, [this] {
     if (OnShow) OnShow(this);
   });
   const bool accepted = window.exec() == QDialog::Accepted;
   if (window.Error()) std::rethrow_exception(window.Error());
   if (OnClose) OnClose(this);
   if (!accepted) return false;
-  ApplyToPrinter(window.Choice());
+  const SetupChoice choice = window.Choice();
+  EditPrinterDeviceMode(choice.printer,
+                        [&choice](DEVMODEA& devMode) { ApplyChoice(choice, devMode); });
   return true;
 }

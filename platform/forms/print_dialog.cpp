@@ -1,0 +1,288 @@
+#include "platform/forms/print_dialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/classes/exceptions.h"
+#include "platform/forms/printer_device_mode.h"
+#include "platform/printing/printer.h"
+
+namespace {
+
+constexpr int kMaxCopies = 9999;
+
+// What the dialog proposes, taken from the component and the printer object.
+struct PrintProposal {
+  TPrintDialogOptions options;
+  TPrintRange range = prAllPages;
+  int fromPage = 0;
+  int toPage = 0;
+  int minPage = 0;
+  int maxPage = 0;
+  int copies = 1;
+  bool collate = false;
+  bool printToFile = false;
+};
+
+// What the user chose.
+struct PrintChoice {
+  int printer = -1;
+  TPrintRange range = prAllPages;
+  int fromPage = 0;
+  int toPage = 0;
+  int copies = 1;
+  bool collate = false;
+  bool printToFile = false;
+};
+
+// The copies and collation a driver honours.
+struct DriverFields {
+  bool copies = false;
+  bool collate = false;
+};
+
+DriverFields FieldsOf(const DEVMODEA& devMode) {
+  return {(devMode.dmFields & DM_COPIES) != 0, (devMode.dmFields & DM_COLLATE) != 0};
+}
+
+// The dialog window. The current printer's fields come from the printer
+// object's device mode, any other printer's from its driver's defaults.
+class PrintWindow : public QDialog {
+ public:
+  PrintWindow(const std::vector<std::string>& printers, const CurrentPrinterSettings& current,
+              const PrintProposal& proposal, std::function<void()> shown)
+      : printers_(printers), current_(current.index), shown_(std::move(shown)) {
+    setObjectName("PrintDialog");
+    setWindowTitle(QString::fromUtf8("印刷"));
+    currentFields_ = FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()));
+    Build(proposal);
+    for (const std::string& name : printers_) printerCombo_->addItem(QString::fromStdString(name));
+    printerCombo_->setCurrentIndex(current_);
+    ShowPrinter(current_);
+    connect(printerCombo_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ShowPrinter(index); });
+  }
+
+  PrintChoice Choice() const {
+    PrintChoice choice;
+    choice.printer = printerCombo_->currentIndex();
+    choice.range = pageNums_->isChecked()    ? prPageNums
+                   : selection_->isChecked() ? prSelection
+                                             : prAllPages;
+    choice.fromPage = fromSpin_->value();
+    choice.toPage = toSpin_->value();
+    choice.copies = copiesSpin_->value();
+    choice.collate = collateCheck_->isChecked();
+    choice.printToFile = printToFileCheck_->isChecked();
+    return choice;
+  }
+
+  // An exception raised by the OnShow handler, to be raised again by Execute.
+  std::exception_ptr Error() const { return error_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (announced_) return;
+    announced_ = true;
+    try {
+      shown_();
+    } catch (...) {
+      error_ = std::current_exception();
+      QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+  }
+
+ private:
+  template <class Widget>
+  static Widget* Named(Widget* widget, const char* objectName) {
+    widget->setObjectName(objectName);
+    return widget;
+  }
+
+  void Build(const PrintProposal& proposal) {
+    printerCombo_ = Named(new QComboBox, "PrinterCombo");
+    auto* printerBox = new QGroupBox(QString::fromUtf8("プリンタ"));
+    auto* printerForm = new QFormLayout(printerBox);
+    printerForm->addRow(QString::fromUtf8("プリンタ名"), printerCombo_);
+    printToFileCheck_ =
+        Named(new QCheckBox(QString::fromUtf8("ファイルへ出力")), "PrintToFileCheck");
+    printToFileCheck_->setVisible(proposal.options.Contains(poPrintToFile));
+    printToFileCheck_->setEnabled(!proposal.options.Contains(poDisablePrintToFile));
+    printToFileCheck_->setChecked(proposal.printToFile);
+    printerForm->addRow(printToFileCheck_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(printerBox);
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(BuildRange(proposal), 1);
+    settings->addWidget(BuildCopies(proposal));
+    layout->addLayout(settings);
+
+    auto* ok = Named(new QPushButton(QString::fromUtf8("OK")), "OkButton");
+    auto* cancel = Named(new QPushButton(QString::fromUtf8("キャンセル")), "CancelButton");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+  }
+
+  QGroupBox* BuildRange(const PrintProposal& proposal) {
+    allPages_ = Named(new QRadioButton(QString::fromUtf8("すべて")), "AllPagesRadio");
+    selection_ = Named(new QRadioButton(QString::fromUtf8("選択した部分")), "SelectionRadio");
+    pageNums_ = Named(new QRadioButton(QString::fromUtf8("ページ指定")), "PageNumsRadio");
+    fromSpin_ = Named(new QSpinBox, "FromPageSpin");
+    toSpin_ = Named(new QSpinBox, "ToPageSpin");
+
+    const bool pageNums = proposal.options.Contains(poPageNums);
+    const bool selection = proposal.options.Contains(poSelection);
+    selection_->setEnabled(selection);
+    pageNums_->setEnabled(pageNums);
+    for (QSpinBox* spin : {fromSpin_, toSpin_}) {
+      spin->setRange(proposal.minPage, proposal.maxPage);
+      spin->setEnabled(pageNums);
+    }
+    fromSpin_->setValue(proposal.fromPage);
+    toSpin_->setValue(std::max(proposal.toPage, fromSpin_->value()));
+    if (proposal.range == prPageNums && pageNums)
+      pageNums_->setChecked(true);
+    else if (proposal.range == prSelection && selection)
+      selection_->setChecked(true);
+    else
+      allPages_->setChecked(true);
+
+    // The range stays ordered, and editing a page chooses page numbers.
+    connect(fromSpin_, &QSpinBox::valueChanged, this, [this](int page) {
+      if (toSpin_->value() < page) toSpin_->setValue(page);
+      pageNums_->setChecked(true);
+    });
+    connect(toSpin_, &QSpinBox::valueChanged, this, [this](int page) {
+      if (fromSpin_->value() > page) fromSpin_->setValue(page);
+      pageNums_->setChecked(true);
+    });
+
+    auto* box = new QGroupBox(QString::fromUtf8("印刷範囲"));
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(allPages_, 0, 0, 1, 4);
+    grid->addWidget(selection_, 1, 0, 1, 4);
+    grid->addWidget(pageNums_, 2, 0);
+    grid->addWidget(fromSpin_, 2, 1);
+    grid->addWidget(new QLabel(QString::fromUtf8("から")), 2, 2);
+    grid->addWidget(toSpin_, 2, 3);
+    return box;
+  }
+
+  QGroupBox* BuildCopies(const PrintProposal& proposal) {
+    copiesSpin_ = Named(new QSpinBox, "CopiesSpin");
+    copiesSpin_->setRange(1, kMaxCopies);
+    copiesSpin_->setValue(proposal.copies);
+    collateCheck_ = Named(new QCheckBox(QString::fromUtf8("部単位で印刷")), "CollateCheck");
+    collateCheck_->setChecked(proposal.collate);
+    auto* box = new QGroupBox(QString::fromUtf8("印刷部数"));
+    auto* form = new QFormLayout(box);
+    form->addRow(QString::fromUtf8("部数"), copiesSpin_);
+    form->addRow(collateCheck_);
+    return box;
+  }
+
+  // Enables copies and collation as the printer at index honours them.
+  void ShowPrinter(int index) {
+    DriverFields fields = currentFields_;
+    if (index != current_) {
+      // A driver that cannot report its defaults honours nothing.
+      DevModeBytes defaults;
+      try {
+        CallPrinterDriver(printers_[size_t(index)], defaults, DM_OUT_BUFFER);
+        fields = FieldsOf(DevModeFields(defaults));
+      } catch (const Exception&) {
+        fields = {};
+      }
+    }
+    copiesSpin_->setEnabled(fields.copies);
+    if (!fields.copies) copiesSpin_->setValue(1);
+    collateCheck_->setEnabled(fields.collate);
+    if (!fields.collate) collateCheck_->setChecked(false);
+  }
+
+  std::vector<std::string> printers_;
+  int current_;
+  DriverFields currentFields_;
+  std::function<void()> shown_;
+  bool announced_ = false;
+  std::exception_ptr error_;
+  QComboBox* printerCombo_ = nullptr;
+  QCheckBox* printToFileCheck_ = nullptr;
+  QRadioButton* allPages_ = nullptr;
+  QRadioButton* selection_ = nullptr;
+  QRadioButton* pageNums_ = nullptr;
+  QSpinBox* fromSpin_ = nullptr;
+  QSpinBox* toSpin_ = nullptr;
+  QSpinBox* copiesSpin_ = nullptr;
+  QCheckBox* collateCheck_ = nullptr;
+};
+
+}  // namespace
+
+bool TPrintDialog::Execute() {
+  if (options_.Contains(poPageNums) && minPage_ > maxPage_)
+    throw EInvalidOperation("The print dialog's first page lies after its last page");
+  const std::vector<std::string> printers = Printer()->Printers();
+  const CurrentPrinterSettings current = ReadCurrentPrinterSettings();
+  const DEVMODEA& devMode = *reinterpret_cast<const DEVMODEA*>(current.deviceMode.data());
+
+  PrintProposal proposal;
+  proposal.options = options_;
+  proposal.range = printRange_;
+  proposal.minPage = minPage_;
+  proposal.maxPage = std::max(minPage_, maxPage_);
+  proposal.fromPage = fromPage_;
+  proposal.toPage = toPage_;
+  proposal.copies = std::clamp(copies_ > 0 ? copies_ : int(devMode.dmCopies), 1, kMaxCopies);
+  proposal.collate = collate_;
+  proposal.printToFile = printToFile_;
+
+  PrintWindow window(printers, current, proposal, [this] {
+    if (OnShow) OnShow(this);
+  });
+  const bool accepted = window.exec() == QDialog::Accepted;
+  if (window.Error()) std::rethrow_exception(window.Error());
+  if (OnClose) OnClose(this);
+  if (!accepted) return false;
+
+  const PrintChoice choice = window.Choice();
+  EditPrinterDeviceMode(choice.printer, [&choice](DEVMODEA& edited) {
+    if (edited.dmFields & DM_COPIES) edited.dmCopies = int16_t(choice.copies);
+    if (edited.dmFields & DM_COLLATE)
+      edited.dmCollate = choice.collate ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
+  });
+  printRange_ = choice.range;
+  if (choice.range == prPageNums) {
+    fromPage_ = choice.fromPage;
+    toPage_ = choice.toPage;
+  }
+  copies_ = choice.copies;
+  collate_ = choice.collate;
+  printToFile_ = choice.printToFile;
+  return true;
+}

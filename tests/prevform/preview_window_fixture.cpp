@@ -2,7 +2,7 @@
 
 #include "platform/forms/application.h"
 
-PreviewWindowTest::PreviewWindowTest() {
+PreviewWindowTest::PreviewWindowTest(const std::string& printers) : printers_(printers) {
   prev_->SetFormLeft(20);
   prev_->SetFormTop(20);
   prev_->SetFormWidth(878);

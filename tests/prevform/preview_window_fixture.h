@@ -16,7 +16,8 @@
 
 class PreviewWindowTest : public testing::Test {
  protected:
-  PreviewWindowTest();
+  // Printers: a file of the shipped printers/ folder.
+  explicit PreviewWindowTest(const std::string& printers = "two-printers.json");
   ~PreviewWindowTest() override;
 
   // Records pageCount pages, each with a rectangle.
@@ -28,7 +29,7 @@ class PreviewWindowTest : public testing::Test {
   // Appends "Name:page" to events_ for the engine's view events.
   void TraceEvents();
 
-  ScopedPrinters printers_{"two-printers.json"};
+  ScopedPrinters printers_;
   TOwned<TqvPrev> prev_{new TqvPrev(nullptr)};
   TqvPrevForm* window_ = nullptr;
   std::vector<std::string> events_;

@@ -31,7 +31,8 @@ enum class TqvMenuGlyph { PageCopy, ScreenCopy, HardCopy };
 
 constexpr int kqvGlyphSize = 24;
 constexpr int kqvMenuGlyphSize = 16;
-constexpr QRgb kqvGlyphTransparent = 0xFFFF00FF;
+// clBtnFace as ColorToRGB resolves it.
+constexpr QRgb kqvGlyphTransparent = 0xFFF0F0F0;
 
 // The 48 x 24 strip (NumGlyphs 2) of a tool button.
 QImage ButtonGlyphStrip(TqvButtonGlyph glyph);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "components/QVPREVFRMGlyphs.h"
+#include "platform/graphics/colors.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ TEST(ButtonGlyphTest, StripsHoldANormalAndADisabledImage) {
         }
       }
   }
+}
+
+TEST(ButtonGlyphTest, TheBackgroundIsTheButtonFace) {
+  EXPECT_EQ(QColor(kqvGlyphTransparent), ToQColor(clBtnFace));
 }
 
 TEST(ButtonGlyphTest, EveryButtonHasItsOwnPicture) {

@@ -3,9 +3,10 @@
 // a drag start from the stored corner (out) or the dropped one (in); the
 // right button opens the menu, without the screen commands when no printer
 // is installed.
+#include <gtest/gtest.h>
+
 #include <QMenu>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"

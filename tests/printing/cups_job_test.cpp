@@ -130,6 +130,7 @@ TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndLeavesNoFile) {
   ASSERT_TRUE(cupsd_.RejectJobs(kQueue));
   const QString temporary = WatchTemporaryFiles();
   Printer()->BeginDoc();
+  ASSERT_FALSE(QDir(temporary).isEmpty());
   try {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";

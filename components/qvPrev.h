@@ -267,6 +267,9 @@ class TCustomqvPrev : public TComponent {
   // The snapshot Loaded and BeginDoc take, and the preview window restores
   // after a print.
   const std::string& PrinterSettingsText() const { return FPrinterSettingsText; }
+  // The stored orientation (1 landscape) and paper code of "DesignPaperValue".
+  int DesignLandscape() const { return FDesignLandscape; }
+  int DesignPaperSize() const { return FDesignPaperSize; }
 
  protected:
   bool FNoPrinter = false;

@@ -24,9 +24,17 @@ Bytes DesignPaperValue(const Bytes& binName) {
 // A TqvPrev entry holding "DesignPaperValue" with the given value, then
 // "Tag" = 5 to show whether the reader is still in step.
 Bytes PrevStream(const Bytes& designPaperValue) {
-  return Join({Text("TPF0"), {0x07}, Text("TqvPrev"), {0x07}, Text("qvPrev1"), {0x10},
-               Text("DesignPaperValue"), designPaperValue, {0x03}, Text("Tag"), {0x02, 0x05, 0x00,
-               0x00}});
+  return Join({Text("TPF0"),
+               {0x07},
+               Text("TqvPrev"),
+               {0x07},
+               Text("qvPrev1"),
+               {0x10},
+               Text("DesignPaperValue"),
+               designPaperValue,
+               {0x03},
+               Text("Tag"),
+               {0x02, 0x05, 0x00, 0x00}});
 }
 
 class DesignValueTest : public EngineTest {};
@@ -107,21 +115,28 @@ TEST_P(MalformedDesignValueTest, KeepsWhatWasReadAndStaysInStep) {
   EXPECT_EQ(prev->Tag, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, MalformedDesignValueTest,
-    testing::Values(
-        // An integer where the list should begin.
-        MalformedCase{"NoList", {0x02, 0x07}, "", 0, 0},
-        // The list ends after the fourth value.
-        MalformedCase{"ShortList",
-                      Join({{0x01, 0x06, 0x01}, Text("P"), {0x06, 0x00, 0x06, 0x00},
-                            {0x03, 0x33, 0x08, 0x00}}),
-                      "P", 2099, 0},
-        // A string where the page height should be, then the rest of the
-        // list and a nested list to skip.
-        MalformedCase{"WrongTag",
-                      Join({{0x01, 0x06, 0x01}, Text("P"), {0x06, 0x00, 0x06, 0x00},
-                            {0x03, 0x33, 0x08, 0x06, 0x01}, Text("x"), {0x01, 0x02, 0x01, 0x00},
-                            {0x02, 0x09, 0x00}}),
-                      "P", 2099, 0}),
-    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Faults, MalformedDesignValueTest,
+                         testing::Values(
+                             // An integer where the list should begin.
+                             MalformedCase{"NoList", {0x02, 0x07}, "", 0, 0},
+                             // The list ends after the fourth value.
+                             MalformedCase{"ShortList",
+                                           Join({{0x01, 0x06, 0x01},
+                                                 Text("P"),
+                                                 {0x06, 0x00, 0x06, 0x00},
+                                                 {0x03, 0x33, 0x08, 0x00}}),
+                                           "P", 2099, 0},
+                             // A string where the page height should be, then the rest of the
+                             // list and a nested list to skip.
+                             MalformedCase{"WrongTag",
+                                           Join({{0x01, 0x06, 0x01},
+                                                 Text("P"),
+                                                 {0x06, 0x00, 0x06, 0x00},
+                                                 {0x03, 0x33, 0x08, 0x06, 0x01},
+                                                 Text("x"),
+                                                 {0x01, 0x02, 0x01, 0x00},
+                                                 {0x02, 0x09, 0x00}}),
+                                           "P", 2099, 0}),
+                         [](const testing::TestParamInfo<MalformedCase>& info) {
+                           return info.param.name;
+                         });

@@ -30,7 +30,8 @@ std::vector<std::string> PropertyLines(const std::string& text) {
 
 std::vector<std::string> PropertyNames(const std::string& text) {
   std::vector<std::string> names;
-  for (const std::string& line : PropertyLines(text)) names.push_back(line.substr(0, line.find(' ')));
+  for (const std::string& line : PropertyLines(text))
+    names.push_back(line.substr(0, line.find(' ')));
   return names;
 }
 
@@ -51,12 +52,12 @@ TEST_F(PropertiesTest, ANewComponentWritesThePropertiesWithoutDefaults) {
   TqvPrev* prev = NewPrev();
   prev->SetName("qvPrev1");
   const std::vector<std::string> expected = {
-      "qvSetPrinter",  "LeftMargin",    "TopMargin",       "RightMargin",     "BottomMargin",
-      "HeaderMargin",  "FooterMargin",  "PageCount",       "BtnOptions",      "Title",
-      "Cursor",        "FormLeft",      "FormTop",         "FormWidth",       "FormHeight",
-      "FormIconBar",   "FormBorderIcons", "FormBorderStyle", "FormPosition",  "FormCanMove",
-      "FormCanResize", "FormWindowState", "FormStatusBar", "PaperColor",      "ViewClip",
-      "PrintOffsetX",  "PrintOffsetY",  "ZoomType",        "InversePrint",    "DesignPaperValue",
+      "qvSetPrinter",  "LeftMargin",      "TopMargin",       "RightMargin",  "BottomMargin",
+      "HeaderMargin",  "FooterMargin",    "PageCount",       "BtnOptions",   "Title",
+      "Cursor",        "FormLeft",        "FormTop",         "FormWidth",    "FormHeight",
+      "FormIconBar",   "FormBorderIcons", "FormBorderStyle", "FormPosition", "FormCanMove",
+      "FormCanResize", "FormWindowState", "FormStatusBar",   "PaperColor",   "ViewClip",
+      "PrintOffsetX",  "PrintOffsetY",    "ZoomType",        "InversePrint", "DesignPaperValue",
       "PrinterData"};
   EXPECT_EQ(PropertyNames(TextForm(prev)), expected);
 }
@@ -96,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"FormColor", [](TqvPrev& p) { p.SetFormColor(clInfoBk); },
                   "FormColor = clInfoBk"},
         ValueCase{"ImageDrag", [](TqvPrev& p) { p.SetImageDrag(false); }, "ImageDrag = False"},
-        ValueCase{"ImageShade", [](TqvPrev& p) { p.SetImageShade(false); },
-                  "ImageShade = False"},
+        ValueCase{"ImageShade", [](TqvPrev& p) { p.SetImageShade(false); }, "ImageShade = False"},
         ValueCase{"BtnOptions",
-                  [](TqvPrev& p) { p.SetBtnOptions({boPrinterSetBtn, boHelpBtn, boCloseBtn}); },
+                  [](TqvPrev& p) {
+                    p.SetBtnOptions({boPrinterSetBtn, boHelpBtn, boCloseBtn});
+                  },
                   "BtnOptions = [boPrinterSetBtn, boHelpBtn, boCloseBtn]"},
         ValueCase{"FormBorderIcons", [](TqvPrev& p) { p.SetFormBorderIcons({biHelp}); },
                   "FormBorderIcons = [biHelp]"},
@@ -116,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"InversePrint", [](TqvPrev& p) { p.SetInversePrint(true); },
                   "InversePrint = True"},
         ValueCase{"Title", [](TqvPrev& p) { p.SetTitle("Job"); }, "Title = 'Job'"},
-        ValueCase{"FormName", [](TqvPrev& p) { p.SetFormName("Viewer"); },
-                  "FormName = 'Viewer'"},
+        ValueCase{"FormName", [](TqvPrev& p) { p.SetFormName("Viewer"); }, "FormName = 'Viewer'"},
         ValueCase{"StatusBarText", [](TqvPrev& p) { p.SetStatusBarText("Ready"); },
                   "StatusBarText = 'Ready'"},
         ValueCase{"DesignPosition", [](TqvPrev& p) { p.SetDesignInfo((6 << 16) | 16); },

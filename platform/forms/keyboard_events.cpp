@@ -45,11 +45,14 @@ QWidget* WidgetOf(const QWindow* window) {
 }
 
 // The active top-level window, else the modal one, else the visible
-// top-level window created last.
+// top-level window created last. A window that was hidden while active is
+// not taken.
 QWidget* WindowToTake() {
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  if (QWindow* modal = QGuiApplication::modalWindow())
-    if (QWidget* widget = WidgetOf(modal)) return widget;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active->isVisible()) return active;
+  QWindow* modal = QGuiApplication::modalWindow();
+  QWidget* modalWidget = modal && modal->isVisible() ? WidgetOf(modal) : nullptr;
+  if (modalWidget) return modalWidget;
   const QWindowList windows = QGuiApplication::topLevelWindows();
   for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
     if (!(*window)->isVisible()) continue;

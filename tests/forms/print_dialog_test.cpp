@@ -1,0 +1,286 @@
+// The print dialog, driven while it is modal.
+#include "platform/forms/print_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/classes/exceptions.h"
+#include "platform/forms/printer_device_mode.h"
+#include "platform/printing/printer.h"
+#include "tests/printing/printer_env.h"
+
+namespace {
+
+template <class Widget>
+Widget& Child(QDialog& dialog, const char* name) {
+  auto* widget = dialog.findChild<Widget*>(name);
+  if (!widget) throw std::runtime_error(std::string("no widget ") + name);
+  return *widget;
+}
+
+void Click(QDialog& dialog, const char* button) {
+  QTest::mouseClick(&Child<QAbstractButton>(dialog, button), Qt::LeftButton);
+}
+
+void ChoosePrinter(QDialog& dialog, const char* name) {
+  QComboBox& combo = Child<QComboBox>(dialog, "PrinterCombo");
+  const int index = combo.findText(QString::fromUtf8(name));
+  ASSERT_GE(index, 0) << name;
+  combo.setCurrentIndex(index);
+}
+
+void SetSpin(QDialog& dialog, const char* spin, int value) {
+  Child<QSpinBox>(dialog, spin).setValue(value);
+}
+
+class PrintDialogTest : public testing::Test {
+ protected:
+  PrintDialogTest() : printers_("two-printers.json") {}
+  ~PrintDialogTest() override { dialog_->Free(); }
+
+  // Runs act on the dialog once it shows; act ends by clicking OK or Cancel.
+  // Whatever act leaves open is cancelled, so a failing test does not hang.
+  void WhenDialogShows(std::function<void(QDialog&)> act, int spins = 100) {
+    QTimer::singleShot(0, &timers_, [this, act, spins] {
+      QDialog* dialog = nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "PrintDialog" && widget->isVisible())
+          dialog = qobject_cast<QDialog*>(widget);
+      if (!dialog) {
+        if (spins > 0) WhenDialogShows(act, spins - 1);
+        return;
+      }
+      act(*dialog);
+      if (dialog->isVisible()) dialog->reject();
+    });
+  }
+
+  // The preview window's set-up: page numbers, the current page proposed.
+  void ProposePages(int current, int pageCount) {
+    dialog_->SetOptions({poPageNums});
+    dialog_->SetFromPage(current);
+    dialog_->SetToPage(current);
+    dialog_->SetMinPage(1);
+    dialog_->SetMaxPage(pageCount);
+  }
+
+  static DEVMODEA PrinterDevMode() {
+    DevModeBytes bytes = ReadCurrentPrinterSettings().deviceMode;
+    return DevModeFields(bytes);
+  }
+  static std::string CurrentPrinter() {
+    return Printer()->Printers()[size_t(Printer()->PrinterIndex())];
+  }
+
+  TPrintDialog* dialog_ = new TPrintDialog(nullptr);
+
+ private:
+  ScopedPrinters printers_;
+  QObject timers_;
+};
+
+struct RangeCase {
+  const char* name;
+  TPrintDialogOptions options;
+  TPrintRange proposedRange;
+  std::function<void(QDialog&)> act;
+  TPrintRange range;
+  int fromPage;
+  int toPage;
+};
+
+class PrintDialogRange : public PrintDialogTest, public testing::WithParamInterface<RangeCase> {};
+
+// Page 3 of 5 is proposed; the dialog is then accepted after act.
+TEST_P(PrintDialogRange, OkReturnsTheChosenRange) {
+  const RangeCase& c = GetParam();
+  ProposePages(3, 5);
+  dialog_->SetOptions(c.options);
+  dialog_->SetPrintRange(c.proposedRange);
+  WhenDialogShows([&c](QDialog& dialog) {
+    c.act(dialog);
+    Click(dialog, "OkButton");
+  });
+  EXPECT_TRUE(dialog_->Execute());
+  EXPECT_EQ(dialog_->PrintRange(), c.range);
+  EXPECT_EQ(dialog_->FromPage(), c.fromPage);
+  EXPECT_EQ(dialog_->ToPage(), c.toPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrintDialogRange,
+    testing::Values(
+        RangeCase{"AllPagesFirstTime",
+                  {poPageNums},
+                  prAllPages,
+                  [](QDialog& dialog) {
+                    EXPECT_TRUE(Child<QRadioButton>(dialog, "AllPagesRadio").isChecked());
+                    EXPECT_EQ(Child<QSpinBox>(dialog, "FromPageSpin").value(), 3);
+                    EXPECT_EQ(Child<QSpinBox>(dialog, "ToPageSpin").value(), 3);
+                  },
+                  prAllPages,
+                  3,
+                  3},
+        RangeCase{"PagesTwoToFour",
+                  {poPageNums},
+                  prAllPages,
+                  [](QDialog& dialog) {
+                    Click(dialog, "PageNumsRadio");
+                    SetSpin(dialog, "FromPageSpin", 2);
+                    SetSpin(dialog, "ToPageSpin", 4);
+                  },
+                  prPageNums,
+                  2,
+                  4},
+        RangeCase{"PagesAreLimitedToMinAndMax",
+                  {poPageNums},
+                  prPageNums,
+                  [](QDialog& dialog) {
+                    EXPECT_TRUE(Child<QRadioButton>(dialog, "PageNumsRadio").isChecked());
+                    SetSpin(dialog, "ToPageSpin", 9);
+                    SetSpin(dialog, "FromPageSpin", 0);
+                  },
+                  prPageNums,
+                  1,
+                  5},
+        RangeCase{"EditingAPageChoosesPageNumbers",
+                  {poPageNums},
+                  prAllPages,
+                  [](QDialog& dialog) { SetSpin(dialog, "ToPageSpin", 4); },
+                  prPageNums,
+                  3,
+                  4},
+        RangeCase{"FromPageAfterToPageMovesIt",
+                  {poPageNums},
+                  prPageNums,
+                  [](QDialog& dialog) { SetSpin(dialog, "FromPageSpin", 5); },
+                  prPageNums,
+                  5,
+                  5},
+        RangeCase{"PageNumbersNeedTheOption",
+                  {},
+                  prPageNums,
+                  [](QDialog& dialog) {
+                    EXPECT_FALSE(Child<QRadioButton>(dialog, "PageNumsRadio").isEnabled());
+                    EXPECT_FALSE(Child<QSpinBox>(dialog, "FromPageSpin").isEnabled());
+                    EXPECT_FALSE(Child<QRadioButton>(dialog, "SelectionRadio").isEnabled());
+                    EXPECT_TRUE(Child<QRadioButton>(dialog, "AllPagesRadio").isChecked());
+                  },
+                  prAllPages,
+                  3,
+                  3},
+        RangeCase{"SelectionWithItsOption",
+                  {poSelection},
+                  prSelection,
+                  [](QDialog& dialog) {
+                    EXPECT_TRUE(Child<QRadioButton>(dialog, "SelectionRadio").isChecked());
+                  },
+                  prSelection,
+                  3,
+                  3}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+
+struct CopiesCase {
+  const char* name;
+  const char* printer;
+  int copies;
+  bool collateOffered;  // whether the printer's driver honours DM_COLLATE
+};
+
+class PrintDialogCopies : public PrintDialogTest, public testing::WithParamInterface<CopiesCase> {};
+
+TEST_P(PrintDialogCopies, ChosenPrinterBecomesCurrentWithCopiesInItsDeviceMode) {
+  const CopiesCase& c = GetParam();
+  ASSERT_EQ(CurrentPrinter(), "Canon MF4570dn");
+  WhenDialogShows([&c](QDialog& dialog) {
+    EXPECT_EQ(Child<QComboBox>(dialog, "PrinterCombo").currentText(), "Canon MF4570dn");
+    ChoosePrinter(dialog, c.printer);
+    EXPECT_EQ(Child<QCheckBox>(dialog, "CollateCheck").isEnabled(), c.collateOffered);
+    SetSpin(dialog, "CopiesSpin", c.copies);
+    Click(dialog, "CollateCheck");
+    Click(dialog, "OkButton");
+  });
+  EXPECT_TRUE(dialog_->Execute());
+  EXPECT_EQ(CurrentPrinter(), c.printer);
+  const DEVMODEA devMode = PrinterDevMode();
+  EXPECT_EQ(std::string(devMode.dmDeviceName), c.printer);
+  EXPECT_EQ(devMode.dmCopies, c.copies);
+  EXPECT_EQ(devMode.dmCollate, c.collateOffered ? DMCOLLATE_TRUE : DMCOLLATE_FALSE);
+  EXPECT_EQ(dialog_->Copies(), c.copies);
+  EXPECT_EQ(dialog_->Collate(), c.collateOffered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printers, PrintDialogCopies,
+    testing::Values(CopiesCase{"OtherPrinter", "PDF Writer", 3, true},
+                    CopiesCase{"CurrentWithoutCollate", "Canon MF4570dn", 2, false}),
+    [](const testing::TestParamInfo<CopiesCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PrintDialogTest, ProposesTheDeviceModesCopiesUntilCopiesIsSet) {
+  EditPrinterDeviceMode(Printer()->PrinterIndex(), [](DEVMODEA& devMode) { devMode.dmCopies = 4; });
+  int proposed = 0;
+  WhenDialogShows(
+      [&proposed](QDialog& dialog) { proposed = Child<QSpinBox>(dialog, "CopiesSpin").value(); });
+  EXPECT_FALSE(dialog_->Execute());
+  EXPECT_EQ(proposed, 4);
+  dialog_->SetCopies(2);
+  WhenDialogShows(
+      [&proposed](QDialog& dialog) { proposed = Child<QSpinBox>(dialog, "CopiesSpin").value(); });
+  EXPECT_FALSE(dialog_->Execute());
+  EXPECT_EQ(proposed, 2);
+}
+
+TEST_F(PrintDialogTest, CancelChangesNothing) {
+  ProposePages(2, 4);
+  const int printerBefore = Printer()->PrinterIndex();
+  const DevModeBytes modeBefore = ReadCurrentPrinterSettings().deviceMode;
+  std::vector<std::pair<TObject*, std::string>> events;
+  dialog_->OnShow =
+      TNotifyEvent(nullptr, [&](TObject* sender) { events.emplace_back(sender, "Show"); });
+  dialog_->OnClose =
+      TNotifyEvent(nullptr, [&](TObject* sender) { events.emplace_back(sender, "Close"); });
+  WhenDialogShows([](QDialog& dialog) {
+    ChoosePrinter(dialog, "PDF Writer");
+    Click(dialog, "PageNumsRadio");
+    SetSpin(dialog, "ToPageSpin", 4);
+    SetSpin(dialog, "CopiesSpin", 5);
+    Click(dialog, "CancelButton");
+  });
+  EXPECT_FALSE(dialog_->Execute());
+  EXPECT_EQ(Printer()->PrinterIndex(), printerBefore);
+  EXPECT_EQ(ReadCurrentPrinterSettings().deviceMode, modeBefore);
+  EXPECT_EQ(dialog_->PrintRange(), prAllPages);
+  EXPECT_EQ(dialog_->FromPage(), 2);
+  EXPECT_EQ(dialog_->ToPage(), 2);
+  EXPECT_EQ(dialog_->Copies(), 0);
+  const std::vector<std::pair<TObject*, std::string>> expected{{dialog_, "Show"},
+                                                               {dialog_, "Close"}};
+  EXPECT_EQ(events, expected);
+}
+
+TEST_F(PrintDialogTest, RefusesAnInvertedPageLimit) {
+  ProposePages(1, 0);
+  dialog_->SetMinPage(2);
+  EXPECT_THROW(dialog_->Execute(), EInvalidOperation);
+}
+
+TEST(PrintDialogWithoutPrinters, RaisesAPrinterError) {
+  ScopedPrinters none("none.json");
+  TOwned<TPrintDialog> dialog(new TPrintDialog(nullptr));
+  EXPECT_THROW(dialog->Execute(), EPrinter);
+}
+
+}  // namespace

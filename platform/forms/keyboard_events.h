@@ -5,7 +5,7 @@
 // whether Alt (VK_MENU, VK_LMENU or VK_RMENU) is held, and when Print Screen
 // (VK_SNAPSHOT) goes down it puts a picture on the clipboard as a bitmap —
 // with Alt held, the active top-level window (else the modal window, else the
-// visible top-level window created last), without Alt the whole primary
+// top-level window created last; each only while it is visible), without Alt the whole primary
 // screen. The picture is the window's client area as the program paints it,
 // without the window system's frame. When there is nothing to take a picture
 // of, the clipboard is left as it was. Print Screen going up does nothing, so

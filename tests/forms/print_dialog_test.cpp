@@ -12,7 +12,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>

@@ -12,8 +12,9 @@
 // copies and collation into its device mode through the driver, hands the
 // block to the printer object and stores the choice in PrintRange, Copies,
 // Collate, PrintToFile and, when page numbers were chosen, FromPage and
-// ToPage; Execute then returns true. Cancel changes nothing and returns false. OnShow fires when the dialog appears and
-// OnClose when it has closed, both with the dialog component as Sender.
+// ToPage; Execute then returns true. Cancel changes nothing and returns
+// false. OnShow fires when the dialog appears and OnClose when it has closed,
+// both with the dialog component as Sender.
 //
 // poWarning and poHelp are kept in Options for code that sets them; the
 // dialog has no help button, and a missing printer raises EPrinter whether or

@@ -133,6 +133,11 @@ class TqvSetPrinter : public TComponent {
   std::string CapabilityName(int code, uint16_t namesQuery, uint16_t codesQuery, size_t nameSize);
   // Bytes of the copy actually held: FDevDataSize, or 0 without a copy.
   int32_t HeldDevDataSize() const;
+  // The public fields of the component's device mode: from the block last
+  // obtained from the printer object while that block is alive, else from the
+  // component's own copy (another component may have made the printer object
+  // replace the block since). Raises EPrinter when there is neither.
+  DEVMODEA CurrentDevModeFields();
 
   // Readers and writers of the defined properties.
   void ReadDevDataSize(TReader& reader);

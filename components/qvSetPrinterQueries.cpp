@@ -1,5 +1,6 @@
 // The questions TqvSetPrinter answers about its printer (paper, orientation,
 // source, their driver names, device metrics) and the orientation switch.
+#include <cstring>
 #include <iterator>
 
 #include "components/qvSetPrinter.h"
@@ -9,22 +10,31 @@
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
 
+DEVMODEA TqvSetPrinter::CurrentDevModeFields() {
+  DEVMODEA fields{};
+  if (GlobalSize(FDevModeHandle) < sizeof(DEVMODEA) && FDevData &&
+      HeldDevDataSize() >= int32_t(sizeof(DEVMODEA))) {
+    std::memcpy(&fields, FDevData.get(), sizeof fields);
+    return fields;
+  }
+  DevModeLock lock(FDevModeHandle, FDevMode);
+  std::memcpy(&fields, FDevMode, sizeof fields);
+  return fields;
+}
+
 int TqvSetPrinter::GetPaperSize() {
   if (FPrinterCount == 0) return 0;
-  DevModeLock lock(FDevModeHandle, FDevMode);
-  return FDevMode->dmPaperSize;
+  return CurrentDevModeFields().dmPaperSize;
 }
 
 bool TqvSetPrinter::IsLandscape() {
   if (FPrinterCount == 0) return false;
-  DevModeLock lock(FDevModeHandle, FDevMode);
-  return FDevMode->dmOrientation != DMORIENT_PORTRAIT;
+  return CurrentDevModeFields().dmOrientation != DMORIENT_PORTRAIT;
 }
 
 int TqvSetPrinter::GetDefaultSource() {
   if (FPrinterCount == 0) return 0;
-  DevModeLock lock(FDevModeHandle, FDevMode);
-  return FDevMode->dmDefaultSource;
+  return CurrentDevModeFields().dmDefaultSource;
 }
 
 std::string TqvSetPrinter::CapabilityName(int code, uint16_t namesQuery, uint16_t codesQuery,

@@ -143,3 +143,19 @@ TEST_F(Queries, SetOrientationSwitchesBackToTheComponentsPrinter) {
 }
 
 }  // namespace
+
+// A second component that selects another printer makes the printer object
+// replace its block; the first one still reports its own device mode.
+TEST_F(Queries, ReadersSurviveAnotherComponentReplacingTheBlock) {
+  UsePrinters("printers/two-printers.json");
+  InspectableSetPrinter* first = NewComponent();
+  first->SetPrinterName("Canon MF4570dn");
+  first->SetOrientation(1);
+  InspectableSetPrinter* second = NewComponent();
+  second->SetPrinterName("PDF Writer");
+
+  EXPECT_TRUE(first->IsLandscape());
+  EXPECT_EQ(first->GetPaperSize(), DMPAPER_A4);
+  EXPECT_EQ(first->GetDefaultSource(), DMBIN_AUTO);
+  EXPECT_EQ(first->GetPaperName(), "A4");
+}

@@ -212,12 +212,14 @@ TEST_F(DeviceMode, ApplySettingsPutsTheComponentsSettingsBack) {
   EXPECT_EQ(PrinterDevMode().dmOrientation, DMORIENT_LANDSCAPE);
 }
 
-TEST_F(DeviceMode, VanishedPrintersRaiseEPrinter) {
+// Edits need the printer object and raise; the readers still answer from the
+// component's own copy of its device mode.
+TEST_F(DeviceMode, VanishedPrintersRaiseEPrinterOnEditsOnly) {
   InspectableSetPrinter* component = NewSelectedComponent();
   UsePrinters("printers/none.json");
   EXPECT_THROW(component->SetOrientation(1), EPrinter);
   EXPECT_THROW(component->ApplySettings(), EPrinter);
-  EXPECT_THROW(component->GetPaperSize(), EPrinter);
+  EXPECT_EQ(component->GetPaperSize(), DMPAPER_A4);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/forms/image.h"
 #include "platform/forms/panel.h"
 #include "platform/forms/popup_menu.h"
+#include "platform/forms/print_dialog.h"
 #include "platform/forms/printer_setup_dialog.h"
 #include "platform/forms/scroll_box.h"
 #include "platform/forms/shape.h"
@@ -233,6 +234,7 @@ namespace {
         .Field("DisplayPanel", &TqvPrevForm::DisplayPanel)
         .Field("ScrollBox1", &TqvPrevForm::ScrollBox1)
         .Field("Image1", &TqvPrevForm::Image1)
+        .Field("PrintDialog1", &TqvPrevForm::PrintDialog1)
         .Field("PopupMenu1", &TqvPrevForm::PopupMenu1)
         .Field("N1", &TqvPrevForm::N1)
         .Field("N2", &TqvPrevForm::N2)

@@ -287,6 +287,17 @@ void TControl::DragDrop(TObject* source, int x, int y) {
   if (OnDragDrop) OnDragDrop(this, source, x, y);
 }
 
+TComponent* TControl::GetParentComponent() const { return parent_; }
+
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* container = dynamic_cast<TWinControl*>(parent)) SetParent(container);
+}
+
+void TControl::Loaded() {
+  TComponent::Loaded();
+  FontChanged();
+}
+
 void TControl::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
@@ -436,6 +447,11 @@ bool TWinControl::DialogChar(char16_t key) {
   for (TControl* child : controls_)
     if (child->visible_ && child->enabled_ && child->DialogChar(key)) return true;
   return false;
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  for (TControl* control : controls_)
+    if (control->Owner() == root) proc(control);
 }
 
 void TWinControl::SetTabStop(bool tabStop) {

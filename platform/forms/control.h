@@ -177,6 +177,13 @@ class TControl : public TComponent {
 
   void Notification(TComponent* component, TOperation operation) override;
 
+  // Streaming: a control is stored inside its parent's entry and given its
+  // parent when read; Loaded pushes the font read into it to the widget.
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
+  void SetParentComponent(TComponent* parent) override;
+  void Loaded() override;
+
  protected:
   // Widget: the control's widget, which the control owns from now on.
   TControl(TComponent* owner, QWidget* widget);
@@ -255,6 +262,13 @@ class TWinControl : public TControl {
   void SetTabStop(bool tabStop);
   void SetFocus();
   bool Focused() const;
+  // The position in the tab order as stored; -1 when never set.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order) { tabOrder_ = order; }
+
+  // Lists the child controls that root owns (the ones stored inside this
+  // control's entry).
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
  protected:
   TWinControl(TComponent* owner, QWidget* widget);
@@ -272,6 +286,7 @@ class TWinControl : public TControl {
   TSize lastClientSize_;
   bool doubleBuffered_ = false;
   bool tabStop_ = false;
+  int tabOrder_ = -1;
   bool aligning_ = false;
 };
 

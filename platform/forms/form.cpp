@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include "platform/forms/application.h"
+#include "platform/forms/property_tables.h"
 #include "platform/graphics/painter_device_context.h"
 
 TForm::TForm(TComponent* owner)
@@ -19,6 +20,7 @@ TForm::TForm(TComponent* owner)
       horzScrollBar_(sbHorizontal),
       vertScrollBar_(sbVertical),
       icon_(std::make_unique<TIcon>()) {
+  RegisterFormClasses();
   SetVisibleField(false);
   Widget()->setAutoFillBackground(true);
   ApplyColorToWidget();
@@ -258,6 +260,11 @@ void TForm::SetActiveControl(TWinControl* control) {
   if (!activeControl_) return;
   activeControl_->FreeNotification(this);
   if (Showing()) activeControl_->SetFocus();
+}
+
+void TForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  TWinControl::GetChildren(proc, root);
+  TComponent::GetChildren(proc, root);
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {

@@ -139,6 +139,13 @@ class TForm : public TWinControl {
   int PixelsPerInch() const { return pixelsPerInch_; }
   void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
 
+  // Kept as a form resource stores them: OnCreate always comes from
+  // AfterConstruction, and text sizes from the font.
+  bool OldCreateOrder() const { return oldCreateOrder_; }
+  void SetOldCreateOrder(bool oldCreateOrder) { oldCreateOrder_ = oldCreateOrder; }
+  int TextHeight() const { return textHeight_; }
+  void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+
   TIcon* Icon() const { return icon_.get(); }
   // Shows the icon's picture as the window icon; call after changing Icon().
   void IconChanged();
@@ -165,6 +172,8 @@ class TForm : public TWinControl {
   void SystemCommand(unsigned command);
 
   void Notification(TComponent* component, TOperation operation) override;
+  // The child controls, then the owned components that have no parent.
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnShow;
@@ -214,6 +223,8 @@ class TForm : public TWinControl {
   TControlScrollBar vertScrollBar_;
   bool scaled_ = true;
   int pixelsPerInch_ = 96;
+  bool oldCreateOrder_ = false;
+  int textHeight_ = 12;
   std::unique_ptr<TIcon> icon_;
   TWinControl* activeControl_ = nullptr;
   TModalResult modalResult_ = mrNone;

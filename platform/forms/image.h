@@ -49,6 +49,9 @@ class TImage : public TControl {
   TPicture* Picture() { return &picture_; }
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);
+  // Kept as stored; the picture fills the bounds when stretched.
+  bool Proportional() const { return proportional_; }
+  void SetProportional(bool proportional) { proportional_ = proportional; }
   bool Center() const { return center_; }
   void SetCenter(bool center);
   // Where the picture goes inside the control.
@@ -62,4 +65,5 @@ class TImage : public TControl {
   TPicture picture_;
   bool stretch_ = false;
   bool center_ = false;
+  bool proportional_ = false;
 };

@@ -7,6 +7,7 @@
 // lowest child.
 #pragma once
 
+#include "platform/classes/collection.h"
 #include "platform/forms/control.h"
 
 enum TBevelCut : uint8_t { bvNone, bvLowered, bvRaised, bvSpace };
@@ -34,6 +35,14 @@ class TPanel : public TWinControl {
   int bevelWidth_ = 1;
 };
 
+// A band of a cool bar; the bars of this library hold their controls
+// directly, so a band stores nothing.
+class TCoolBand : public TCollectionItem {
+ public:
+  ZELKOVA_CLASS_NAME(TCoolBand)
+  using TCollectionItem::TCollectionItem;
+};
+
 enum TEdgeBorder : uint8_t { ebLeft, ebTop, ebRight, ebBottom };
 using TEdgeBorders = TSet<TEdgeBorder>;
 
@@ -49,6 +58,7 @@ class TCoolBar : public TWinControl {
   void SetEdgeBorders(TEdgeBorders borders);
   // With AutoSize: the height that holds every visible child.
   void AdjustSize();
+  TCollection* Bands() { return &bands_; }
 
  protected:
   bool PaintsItself() const override { return true; }
@@ -57,6 +67,7 @@ class TCoolBar : public TWinControl {
  private:
   bool autoSize_ = false;
   TEdgeBorders edgeBorders_{ebLeft, ebTop, ebRight};
+  TCollection bands_{TCollection::Of<TCoolBand>()};
 };
 
 // Draws a bevel of the kind along the inside of Rect and returns the rectangle

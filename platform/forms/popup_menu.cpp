@@ -20,6 +20,18 @@ void TMenuItem::Add(TMenuItem* item) {
   item->parent_ = this;
 }
 
+void TMenuItem::SetParentComponent(TComponent* parent) {
+  if (auto* menu = dynamic_cast<TPopupMenu*>(parent))
+    menu->Items()->Add(this);
+  else if (auto* item = dynamic_cast<TMenuItem*>(parent))
+    item->Add(this);
+}
+
+void TMenuItem::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  for (TMenuItem* item : items_)
+    if (item->Owner() == root) proc(item);
+}
+
 void TMenuItem::Remove(TMenuItem* item) {
   items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
   if (item->parent_ == this) item->parent_ = nullptr;
@@ -67,6 +79,10 @@ TPopupMenu::TPopupMenu(TComponent* owner)
     : TComponent(owner), items_(std::make_unique<TMenuItem>(nullptr)) {}
 
 TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
+  items_->GetChildren(proc, root);
+}
 
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);

@@ -61,6 +61,12 @@ class TMenuItem : public TComponent {
   // chosen.
   void FillMenu(QMenu& menu, TMenuItem*& chosen);
 
+  // Streaming: sub-items are stored inside their item's (or menu's) entry; a
+  // read item joins the item or popup menu whose entry holds it.
+  bool HasParent() const override { return true; }
+  void SetParentComponent(TComponent* parent) override;
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
+
  private:
   std::string caption_;
   TBitmap bitmap_;
@@ -92,6 +98,9 @@ class TPopupMenu : public TComponent {
   QMenu* ShownMenu() const { return shown_; }
 
   TNotifyEvent OnPopup;
+
+  // The menu's items are stored inside its entry.
+  void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
  private:
   std::unique_ptr<TMenuItem> items_;

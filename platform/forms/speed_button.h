@@ -38,6 +38,9 @@ class TSpeedButton : public TControl {
   void SetMargin(int margin);
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);
+  // Kept as stored; the buttons of this library are never grouped.
+  int GroupIndex() const { return groupIndex_; }
+  void SetGroupIndex(int groupIndex) { groupIndex_ = groupIndex; }
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
   // True while the left button is held down over it.
@@ -71,6 +74,7 @@ class TSpeedButton : public TControl {
   int margin_ = -1;
   bool flat_ = false;
   bool transparent_ = true;
+  int groupIndex_ = 0;
   bool pressed_ = false;
   bool hovered_ = false;
 };

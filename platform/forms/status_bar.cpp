@@ -9,35 +9,25 @@
 
 void TStatusPanel::SetWidth(int width) {
   width_ = width;
-  bar_->Invalidate();
+  Changed();
 }
 
 void TStatusPanel::SetText(const std::string& text) {
   text_ = text;
-  bar_->Invalidate();
+  Changed();
 }
 
 void TStatusPanel::SetAlignment(TAlignment alignment) {
   alignment_ = alignment;
-  bar_->Invalidate();
+  Changed();
 }
 
-TStatusPanel* TStatusPanels::Items(int index) const {
-  if (index < 0 || index >= Count())
-    throw EListError("List index out of bounds (" + std::to_string(index) + ")");
-  return panels_[size_t(index)].get();
+void TStatusPanel::SetStyle(TStatusPanelStyle style) {
+  style_ = style;
+  Changed();
 }
 
-TStatusPanel* TStatusPanels::Add() {
-  panels_.push_back(std::make_unique<TStatusPanel>(bar_));
-  bar_->Invalidate();
-  return panels_.back().get();
-}
-
-void TStatusPanels::Clear() {
-  panels_.clear();
-  bar_->Invalidate();
-}
+void TStatusPanels::Update(TCollectionItem*) { bar_->Invalidate(); }
 
 TStatusBar::TStatusBar(TComponent* owner)
     : TWinControl(owner, new QWidget), panels_(this), grip_(new QSizeGrip(Widget())) {

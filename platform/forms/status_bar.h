@@ -10,16 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/classes/collection.h"
 #include "platform/forms/control.h"
 
 class TStatusBar;
 class QSizeGrip;
 
 enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+enum TStatusPanelStyle : uint8_t { psText, psOwnerDraw };
 
-class TStatusPanel {
+// One panel: an item of the bar's Panels collection.
+class TStatusPanel : public TCollectionItem {
  public:
-  explicit TStatusPanel(TStatusBar* bar) : bar_(bar) {}
+  ZELKOVA_CLASS_NAME(TStatusPanel)
+
+  explicit TStatusPanel(TCollection* panels) : TCollectionItem(panels) {}
 
   int Width() const { return width_; }
   void SetWidth(int width);
@@ -27,28 +32,35 @@ class TStatusPanel {
   void SetText(const std::string& text);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
+  TStatusPanelStyle Style() const { return style_; }
+  void SetStyle(TStatusPanelStyle style);
 
  private:
-  TStatusBar* bar_;
   int width_ = 50;
   std::string text_;
   TAlignment alignment_ = taLeftJustify;
+  TStatusPanelStyle style_ = psText;
 };
 
-class TStatusPanels {
+// The panels of a bar; any change repaints the bar.
+class TStatusPanels : public TCollection {
  public:
-  explicit TStatusPanels(TStatusBar* bar) : bar_(bar) {}
+  ZELKOVA_CLASS_NAME(TStatusPanels)
 
-  int Count() const { return int(panels_.size()); }
+  explicit TStatusPanels(TStatusBar* bar) : TCollection(Of<TStatusPanel>()), bar_(bar) {}
+
   // Raises EListError for an index out of range.
-  TStatusPanel* Items(int index) const;
+  TStatusPanel* Items(int index) const {
+    return static_cast<TStatusPanel*>(TCollection::Items(index));
+  }
   TStatusPanel* operator[](int index) const { return Items(index); }
-  TStatusPanel* Add();
-  void Clear();
+  TStatusPanel* Add() { return static_cast<TStatusPanel*>(TCollection::Add()); }
+
+ protected:
+  void Update(TCollectionItem* item) override;
 
  private:
   TStatusBar* bar_;
-  std::vector<std::unique_ptr<TStatusPanel>> panels_;
 };
 
 class TStatusBar : public TWinControl {

@@ -17,26 +17,6 @@
 #include "platform/classes/reader.h"
 #include "platform/classes/writer.h"
 
-namespace {
-
-// Runs read over one value of the stream and absorbs a class-library error it
-// raises: the members it assigned keep their new values, and the stream goes
-// back to where the value began and skips the whole value, so that the
-// properties after it are read in step. A value that cannot even be skipped
-// raises the skip's EReadError to the caller.
-template <class Read>
-void ReadAbsorbingErrors(TReader& reader, Read read) {
-  const int64_t start = reader.Stream().Position();
-  try {
-    read();
-  } catch (const Exception&) {
-    reader.Stream().SetPosition(start);
-    reader.SkipValue();
-  }
-}
-
-}  // namespace
-
 void TCustomqvPrev::DefineProperties(TFiler& filer) {
   TComponent::DefineProperties(filer);
   filer.DefineProperty("DesignPaperValue", this, &TCustomqvPrev::ReadDesignPaperValue,
@@ -46,7 +26,7 @@ void TCustomqvPrev::DefineProperties(TFiler& filer) {
 }
 
 void TCustomqvPrev::ReadDesignPaperValue(TReader& reader) {
-  ReadAbsorbingErrors(reader, [&] {
+  reader.ReadValueAbsorbingErrors([&] {
     reader.ReadListBegin();
     FDesignPrinterName = reader.ReadString();
     FDesignPaperName = reader.ReadString();

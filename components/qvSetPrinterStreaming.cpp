@@ -26,24 +26,6 @@ namespace {
         .Event("OnSetupDialogShow", &TqvSetPrinter::OnSetupDialogShow)
         .Event("OnSetupDialogClose", &TqvSetPrinter::OnSetupDialogClose);
 
-// Runs read over one value of the stream. A class-library error raised by it
-// is absorbed: the stream goes back to where the value began and skips the
-// whole value, so that the properties after it are read in step. Returns
-// false when it absorbed an error. A value that cannot even be skipped (a
-// stream broken beyond it) raises the skip's EReadError to the caller.
-template <class Read>
-bool ReadAbsorbingErrors(TReader& reader, Read read) {
-  const int64_t start = reader.Stream().Position();
-  try {
-    read();
-    return true;
-  } catch (const Exception&) {
-    reader.Stream().SetPosition(start);
-    reader.SkipValue();
-    return false;
-  }
-}
-
 }  // namespace
 
 void TqvSetPrinter::DefineProperties(TFiler& filer) {
@@ -62,7 +44,8 @@ void TqvSetPrinter::DefineProperties(TFiler& filer) {
 int32_t TqvSetPrinter::HeldDevDataSize() const { return FDevData ? FDevDataSize : 0; }
 
 void TqvSetPrinter::ReadDevDataSize(TReader& reader) {
-  if (!ReadAbsorbingErrors(reader, [&] { FDevDataSize = reader.ReadInteger(); })) FDevDataSize = 0;
+  if (!reader.ReadValueAbsorbingErrors([&] { FDevDataSize = reader.ReadInteger(); }))
+    FDevDataSize = 0;
 }
 
 void TqvSetPrinter::WriteDevDataSize(TWriter& writer) { writer.WriteInteger(HeldDevDataSize()); }
@@ -90,7 +73,7 @@ void TqvSetPrinter::WriteDevData(TStream& stream) {
 // values.
 void TqvSetPrinter::ReadDesignValue(TReader& reader) {
   int32_t orientation = 0;
-  const bool complete = ReadAbsorbingErrors(reader, [&] {
+  const bool complete = reader.ReadValueAbsorbingErrors([&] {
     reader.ReadListBegin();
     FPrinterName = reader.ReadString();
     orientation = reader.ReadInteger();

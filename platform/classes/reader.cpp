@@ -326,3 +326,15 @@ void TReader::ResolveFixups() {
                        ", which the property cannot hold");
   }
 }
+
+bool TReader::ReadValueAbsorbingErrors(const std::function<void()>& read) {
+  const int64_t start = Stream().Position();
+  try {
+    read();
+    return true;
+  } catch (const Exception&) {
+    Stream().SetPosition(start);
+    SkipValue();
+    return false;
+  }
+}

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,12 @@ class TReader : public TFiler {
   double ReadFloat() { return values_.ReadFloat(); }
   std::string ReadStr() { return values_.ReadStr(); }
   void SkipValue() { values_.SkipValue(kMaxDepth); }
+  // Runs read over one value and absorbs a class-library error it raises:
+  // what read assigned keeps its new value, and the stream goes back to where
+  // the value began and skips the whole value, so that the properties after it
+  // are read in step. Returns false when it absorbed an error. A value that
+  // cannot even be skipped raises the skip's EReadError.
+  bool ReadValueAbsorbingErrors(const std::function<void()>& read);
   // Replaces the items of collection by those of the stream (vaCollection
   // already read).
   void ReadCollection(TCollection& collection);

@@ -40,10 +40,7 @@ TEST(FormResourceTest, ObjectsAndEventsAreTheWindowsPublishedOnes) {
     std::smatch match;
     if (std::regex_match(line, match, object) && match[2] != "TqvPrevForm") {
       ++objects;
-      // FIXME: PrintDialog1 becomes a field with the platform's print dialog.
-      if (match[1] != "PrintDialog1") {
-        EXPECT_NE(window.FindField(match[1]), nullptr) << match[1];
-      }
+      EXPECT_NE(window.FindField(match[1]), nullptr) << match[1];
     } else if (std::regex_match(line, match, event)) {
       EXPECT_NE(window.FindMethod(match[1]), nullptr) << match[1];
     }

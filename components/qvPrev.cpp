@@ -3,7 +3,6 @@
 #include "components/qvPrev.h"
 
 #include "components/qvSetPrinter.h"
-#include "platform/classes/exceptions.h"
 #include "platform/forms/screen.h"
 #include "platform/printing/printer.h"
 
@@ -43,6 +42,11 @@ void TCustomqvPrev::Loaded() {
 
 void TCustomqvPrev::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
+  if (operation == opRemove && component == FForm) {
+    FForm = nullptr;
+    FFormShowing = false;
+    return;
+  }
   auto* settings = dynamic_cast<TqvSetPrinter*>(component);
   if (!settings || settings == FDefaultSetPrinter) return;
   if (operation == opRemove)
@@ -83,19 +87,3 @@ TMetafile* TCustomqvPrev::StoredPage(int page) const {
 }
 
 bool TCustomqvPrev::MakeDocument() { return true; }
-
-// FIXME: showing the preview window (Preview, PreviewModeless, ShowPage,
-// PrintFromPreview, ClosePreview) arrives with the preview window, and Print
-// with the printer's job interface. Until then they refuse.
-namespace {
-[[noreturn]] void NotAvailableYet(const char* operation) {
-  throw EInvalidOperation(std::string(operation) + " is not available in this build yet");
-}
-}  // namespace
-
-void TCustomqvPrev::Preview() { NotAvailableYet("Preview"); }
-void TCustomqvPrev::PreviewModeless() { NotAvailableYet("PreviewModeless"); }
-void TCustomqvPrev::Print() { NotAvailableYet("Print"); }
-void TCustomqvPrev::PrintFromPreview() { NotAvailableYet("PrintFromPreview"); }
-bool TCustomqvPrev::ShowPage(int) { NotAvailableYet("ShowPage"); }
-void TCustomqvPrev::ClosePreview() { NotAvailableYet("ClosePreview"); }

@@ -75,6 +75,31 @@ class TCustomqvPrev : public TComponent {
   virtual TMetafile* RenderPage(int page);
   virtual void ClosePreview();
 
+ protected:
+  // True when the linked printer-settings component's printer name holds
+  // "ACROBAT" (ASCII letters compared without case): such a printer prints
+  // where a preview would be shown.
+  bool IsAcrobatPrinter();
+  // Finds the window FormName names among the application's components, or
+  // takes the linked one, or creates a preview window owned by this
+  // component; binds it. True when a TqvPrevForm is linked and ready. Raises
+  // EInvalidCast when the name matches a component that is not a form while
+  // no window is linked.
+  bool AttachPreviewForm();
+
+ private:
+  // Links a component found by name as the window; EInvalidCast when it is
+  // not a form.
+  void LinkForm(TComponent* component);
+  // SetPrev on the linked window when it is a TqvPrevForm; its result.
+  bool BindLinkedWindow();
+  // The pages from..to onto the printer's canvas, a new sheet between two.
+  void PrintPages(int from, int to);
+  // MM_TEXT on the printer's canvas, the end of the job, pending messages;
+  // then FPrinting off and the saved cursor back.
+  void EndPrintJob();
+
+ public:
   // Drawing on the open page, in 0.1 mm.
   void SetFontSize(double size);  // points
   void SetFontName(const std::string& name);

@@ -7,11 +7,7 @@
 
 void TCustomqvPrev::ApplyMapping(TCanvas* canvas, bool withBackground) {
   const HDC dc = canvas->Handle();
-  // FIXME: the printer's canvas is to be told apart by identity with
-  // Printer()->Canvas(), which comes with the printer object's job interface;
-  // until then a canvas over the printer object's own device context counts
-  // as the printer's canvas.
-  const bool printerCanvas = !FNoPrinter && dc == Printer()->Handle();
+  const bool printerCanvas = !FNoPrinter && canvas == Printer()->Canvas();
   SetMapMode(dc, FMapMode);
   if (printerCanvas) {
     SetWindowExtEx(dc, FPageWidth, FPageHeight, nullptr);

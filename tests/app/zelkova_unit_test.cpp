@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
 #include "app/ZelkovaUnit.h"
+#include "components/QVPREVFRM.h"
+#include "platform/forms/status_bar.h"
 #include "components/qvSetPrinter.h"
 #include "platform/forms/application.h"
 #include "platform/printing/printer.h"
@@ -36,6 +39,31 @@ struct Form1Test : testing::Test {
   void ClickButton() {
     form->Show();
     QTest::mouseClick(form->SpeedButton1->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
+  }
+  // Clicks the button; once the modal preview shows its page, notes what it
+  // shows and closes it. False when no modal preview came up (the window is
+  // closed anyway after a few seconds so that the test cannot hang).
+  bool ClickButtonAndClosePreview(std::string& formName, std::string& status) {
+    bool shown = false;
+    int ticks = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (shown) return;
+      auto* window = dynamic_cast<TqvPrevForm*>(form->qvPrev1->FindComponent("qvPrevForm"));
+      const bool ready = window && window->Visible() && window->Modal() &&
+                         !window->StatusBar->Panels()->Items(0)->Text().empty();
+      if (!ready) {
+        if (++ticks == 500) form->qvPrev1->ClosePreview();
+        return;
+      }
+      shown = true;
+      formName = form->qvPrev1->FormName();
+      status = window->StatusBar->Panels()->Items(0)->Text();
+      form->qvPrev1->ClosePreview();
+    });
+    poll.start(10);
+    ClickButton();
+    return shown;
   }
 };
 
@@ -83,7 +111,9 @@ TEST_F(Form1Test, CarriesTheSettingsOfItsFormResource) {
 }
 
 struct ClickCase {
+  const char* name;
   const char* printers;
+  const char* status;
   // The default printer's paper in its pixels at 600 dots per inch (portrait).
   int paperWidth;
   int paperHeight;
@@ -95,7 +125,13 @@ TEST_P(Form1Click, RecordsOnePortraitPageOfThePrintersGeometryEachTime) {
   UsePrinters(GetParam().printers);
   TqvPrev* prev = form->qvPrev1;
   for (int click = 0; click < 2; ++click) {
-    ClickButton();
+    std::string formName, status;
+    ASSERT_TRUE(ClickButtonAndClosePreview(formName, status)) << "click " << click;
+    EXPECT_EQ(formName, "qvPrevForm__qvPrev1");
+    EXPECT_EQ(status, GetParam().status);
+    EXPECT_EQ(prev->FormName(), "") << "closing unlinks the window";
+    Application()->ProcessMessages();
+    EXPECT_EQ(prev->FindComponent("qvPrevForm"), nullptr) << "closing frees the window";
     ASSERT_EQ(prev->StoredPageCount(), 1) << "click " << click;
     EXPECT_GT(prev->PageHeight(), prev->PageWidth()) << "switched to portrait";
     const TMetafile* page = prev->StoredPage(1);
@@ -108,8 +144,10 @@ TEST_P(Form1Click, RecordsOnePortraitPageOfThePrintersGeometryEachTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printers, Form1Click,
-                         testing::Values(ClickCase{"two-printers.json", 4960, 7014},
-                                         ClickCase{"landscape-default.json", 7016, 9921}));
+                         testing::Values(ClickCase{"A4Portrait", "two-printers.json", " Page  1/1  A4", 4960, 7014},
+                                         ClickCase{"A3Landscape", "landscape-default.json", " Page  1/1  A3",
+                                                   7016, 9921}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An engine whose page is already closed when drawing starts, so the first
 // drawing step raises.

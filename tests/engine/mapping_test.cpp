@@ -1,7 +1,5 @@
 // ApplyMapping: the printer's canvas (whole sheet, print offsets, InversePrint)
 // and the printable-area clip of recorded and view pages.
-#include <memory>
-
 #include "platform/graphics/drawing_functions.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -13,13 +11,10 @@ constexpr int kPhysicalOffset = 120;  // PHYSICALOFFSETX and Y of the Canon prin
 
 class PrinterMappingTest : public EngineTest, public testing::WithParamInterface<bool> {
  protected:
-  // The canvas is made after the fixture has chosen the printers: a reload
-  // replaces the printer object and its device context.
-  void SetUp() override {
-    EngineTest::SetUp();
-    canvas_ = std::make_unique<TCanvas>(Printer()->Handle());
-  }
-  void TearDown() override { SetMapMode(Printer()->Handle(), MM_TEXT); }
+  // The printer object's own canvas, asked for at each use: a spooler reload
+  // replaces the printer object together with its canvas and device context.
+  static TCanvas* PrinterCanvas() { return Printer()->Canvas(); }
+  void TearDown() override { SetMapMode(PrinterCanvas()->Handle(), MM_TEXT); }
 
   // Where a point at page x lands on the sheet, in printer pixels from the
   // left edge as the reader holds the printed sheet. With InversePrint the
@@ -28,24 +23,22 @@ class PrinterMappingTest : public EngineTest, public testing::WithParamInterface
   int ReaderX(TqvPrev& prev, int offsetX, int x) {
     const bool inverse = prev.InversePrint();
     prev.SetPrintOffsetX(offsetX);
-    prev.ApplyMapping(canvas_.get(), false);
+    prev.ApplyMapping(PrinterCanvas(), false);
     POINT point{inverse ? prev.PageWidth() - x : x, 0};
-    LPtoDP(canvas_->Handle(), &point, 1);
+    LPtoDP(PrinterCanvas()->Handle(), &point, 1);
     const int fromPrinterLeft = point.X + kPhysicalOffset;
     return inverse ? prev.PhysWidth() - fromPrinterLeft : fromPrinterLeft;
   }
-
-  std::unique_ptr<TCanvas> canvas_;
 };
 
 TEST_P(PrinterMappingTest, LogicalZeroIsTheSheetEdge) {
   TqvPrev* prev = NewPrev();
   prev->SetInversePrint(GetParam());
-  prev->ApplyMapping(canvas_.get(), false);
+  prev->ApplyMapping(PrinterCanvas(), false);
   POINT origin{};
-  GetViewportOrgEx(canvas_->Handle(), &origin);
+  GetViewportOrgEx(PrinterCanvas()->Handle(), &origin);
   EXPECT_EQ(origin, POINT(-kPhysicalOffset, -kPhysicalOffset));
-  EXPECT_EQ(canvas_->Brush()->Style(), bsClear);
+  EXPECT_EQ(PrinterCanvas()->Brush()->Style(), bsClear);
   EXPECT_NEAR(ReaderX(*prev, 0, 0), 0, 1);
   EXPECT_NEAR(ReaderX(*prev, 0, 1000), 1000 * 4960 / 2099.0, 1);
 }
@@ -62,6 +55,22 @@ TEST_P(PrinterMappingTest, PrintOffsetMovesTheImageRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InversePrint, PrinterMappingTest, testing::Bool());
+
+// The printer's canvas is known by identity: another canvas, even one over the
+// printer object's information context, gets the document page mapping
+// (origins untouched, no print offset).
+TEST_F(EngineTest, OnlyThePrinterObjectsCanvasIsMappedOntoTheSheet) {
+  TqvPrev* prev = NewPrev();
+  prev->SetPrintOffsetX(50);
+  TCanvas overInformationContext(Printer()->Handle());
+  prev->ApplyMapping(&overInformationContext, false);
+  POINT origin{-1, -1};
+  GetViewportOrgEx(overInformationContext.Handle(), &origin);
+  EXPECT_EQ(origin, POINT(0, 0));
+  GetWindowOrgEx(overInformationContext.Handle(), &origin);
+  EXPECT_EQ(origin, POINT(0, 0));
+  SetMapMode(overInformationContext.Handle(), MM_TEXT);
+}
 
 struct ClipCase {
   const char* name;

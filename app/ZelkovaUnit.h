@@ -2,8 +2,9 @@
 // one-page test document through the preview component qvPrev1 and opens the
 // component's preview of it.
 //
-// The form is built in code with the settings of its form resource; both
-// components belong to the form.
+// The form is read from its form resource (ZelkovaUnit.dfm, compiled in): its
+// own settings, the button and the preview component with the component's
+// stored design values and printer data. Both components belong to the form.
 #pragma once
 
 #include "components/qvPrev.h"

@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "app/ZelkovaUnit.h"
+#include "app/preview_watch.h"
+#include "components/QVPREVFRM.h"
 #include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
 #include "platform/graphics/metafile_export.h"
@@ -35,14 +37,20 @@ std::vector<std::string> RunHeadlessDemo(TForm1& form, const std::string& folder
   Application()->ProcessMessages();
   written.push_back(SaveWidget(form.Widget(), folder + "/main-form.png"));
 
+  // The click ends in the modal preview; the watch saves the window and the
+  // rendered pages while the window is open (closing it ends the rendering
+  // size), then closes it.
+  TqvPrev& prev = *form.qvPrev1;
+  PreviewWatch watch(prev, [&](TqvPrevForm& window) {
+    written.push_back(SaveWidget(window.Widget(), folder + "/preview-window.png"));
+    for (int page = 1; page <= prev.StoredPageCount(); ++page) {
+      const std::string path = folder + "/page-" + std::to_string(page) + ".png";
+      SaveMetafileToPng(*prev.RenderPage(page), path, 96);
+      written.push_back(path);
+    }
+  });
   CallHandler(form.SpeedButton1, [&form] { form.SpeedButton1->Click(); });
   Application()->ProcessMessages();
-
-  TqvPrev& prev = *form.qvPrev1;
-  for (int page = 1; page <= prev.StoredPageCount(); ++page) {
-    const std::string path = folder + "/page-" + std::to_string(page) + ".png";
-    SaveMetafileToPng(*prev.RenderPage(page), path, 96);
-    written.push_back(path);
-  }
+  if (!watch.Seen()) throw EInvalidOperation("The preview window did not show the test page");
   return written;
 }

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 
 #include "app/ZelkovaUnit.h"
+#include "app/preview_watch.h"
 #include "components/QVPREVFRM.h"
-#include "platform/forms/status_bar.h"
 #include "components/qvSetPrinter.h"
 #include "platform/forms/application.h"
+#include "platform/forms/status_bar.h"
 #include "platform/printing/printer.h"
 #include "tests/support/test_paths.h"
 
@@ -41,29 +41,14 @@ struct Form1Test : testing::Test {
     QTest::mouseClick(form->SpeedButton1->Widget(), Qt::LeftButton, {}, QPoint(10, 10));
   }
   // Clicks the button; once the modal preview shows its page, notes what it
-  // shows and closes it. False when no modal preview came up (the window is
-  // closed anyway after a few seconds so that the test cannot hang).
+  // shows and closes it. False when no modal preview came up.
   bool ClickButtonAndClosePreview(std::string& formName, std::string& status) {
-    bool shown = false;
-    int ticks = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (shown) return;
-      auto* window = dynamic_cast<TqvPrevForm*>(form->qvPrev1->FindComponent("qvPrevForm"));
-      const bool ready = window && window->Visible() && window->Modal() &&
-                         !window->StatusBar->Panels()->Items(0)->Text().empty();
-      if (!ready) {
-        if (++ticks == 500) form->qvPrev1->ClosePreview();
-        return;
-      }
-      shown = true;
+    PreviewWatch watch(*form->qvPrev1, [&](TqvPrevForm& window) {
       formName = form->qvPrev1->FormName();
-      status = window->StatusBar->Panels()->Items(0)->Text();
-      form->qvPrev1->ClosePreview();
+      status = window.StatusBar->Panels()->Items(0)->Text();
     });
-    poll.start(10);
     ClickButton();
-    return shown;
+    return watch.Seen();
   }
 };
 
@@ -114,7 +99,8 @@ struct ClickCase {
   const char* name;
   const char* printers;
   const char* status;
-  // The default printer's paper in its pixels at 600 dots per inch (portrait).
+  // The paper the page is laid out on, in its printer's pixels at 600 dots
+  // per inch (portrait).
   int paperWidth;
   int paperHeight;
 };
@@ -144,9 +130,14 @@ TEST_P(Form1Click, RecordsOnePortraitPageOfThePrintersGeometryEachTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printers, Form1Click,
-                         testing::Values(ClickCase{"A4Portrait", "two-printers.json", " Page  1/1  A4", 4960, 7014},
-                                         ClickCase{"A3Landscape", "landscape-default.json", " Page  1/1  A3",
-                                                   7016, 9921}),
+                         testing::Values(
+                             // The printer the form was designed for.
+                             ClickCase{"DesignPrinter", "two-printers.json", " Page  1/1  A4", 4960,
+                                       7014},
+                             // Without it, the default printer (A3 landscape by
+                             // default) gets the stored portrait A4.
+                             ClickCase{"DefaultPrinterForAMissingOne", "landscape-default.json",
+                                       " Page  1/1  A4", 4961, 7016}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An engine whose page is already closed when drawing starts, so the first
@@ -175,4 +166,16 @@ TEST_F(Form1Test, ARaisingDrawingStepStillEndsTheDocumentAndReachesTheHandler) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_TRUE(form->Visible());
   EXPECT_TRUE(form->SpeedButton1->Enabled());
+}
+
+// Without any printer the page is the one stored in the form resource.
+TEST_F(Form1Test, WithoutPrintersTheClickLaysTheStoredPageOut) {
+  UsePrinters("none.json");
+  std::string formName, status;
+  ASSERT_TRUE(ClickButtonAndClosePreview(formName, status));
+  EXPECT_EQ(formName, "qvPrevForm__qvPrev1");
+  EXPECT_EQ(form->qvPrev1->PageWidth(), 2099);
+  EXPECT_EQ(form->qvPrev1->PageHeight(), 2969);
+  EXPECT_EQ(form->qvPrev1->StoredPage(1)->MMWidth(), 20990);
+  EXPECT_EQ(form->qvPrev1->StoredPage(1)->MMHeight(), 29690);
 }

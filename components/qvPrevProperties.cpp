@@ -10,93 +10,16 @@
 #include "components/qvPrev.h"
 #include "components/qvSetPrinter.h"
 #include "platform/classes/published_properties.h"
+#include "platform/forms/property_tables.h"
 
 namespace {
-
-const std::vector<TIdentMapEntry>& ColorNames() {
-  static const std::vector<TIdentMapEntry> names = {
-      {clBlack, "clBlack"},
-      {clMaroon, "clMaroon"},
-      {clGreen, "clGreen"},
-      {clOlive, "clOlive"},
-      {clNavy, "clNavy"},
-      {clPurple, "clPurple"},
-      {clTeal, "clTeal"},
-      {clGray, "clGray"},
-      {clSilver, "clSilver"},
-      {clRed, "clRed"},
-      {clLime, "clLime"},
-      {clYellow, "clYellow"},
-      {clBlue, "clBlue"},
-      {clFuchsia, "clFuchsia"},
-      {clAqua, "clAqua"},
-      {clWhite, "clWhite"},
-      {clMoneyGreen, "clMoneyGreen"},
-      {clSkyBlue, "clSkyBlue"},
-      {clCream, "clCream"},
-      {clMedGray, "clMedGray"},
-      {clNone, "clNone"},
-      {clDefault, "clDefault"},
-      {clScrollBar, "clScrollBar"},
-      {clBackground, "clBackground"},
-      {clActiveCaption, "clActiveCaption"},
-      {clInactiveCaption, "clInactiveCaption"},
-      {clMenu, "clMenu"},
-      {clWindow, "clWindow"},
-      {clWindowFrame, "clWindowFrame"},
-      {clMenuText, "clMenuText"},
-      {clWindowText, "clWindowText"},
-      {clCaptionText, "clCaptionText"},
-      {clActiveBorder, "clActiveBorder"},
-      {clInactiveBorder, "clInactiveBorder"},
-      {clAppWorkSpace, "clAppWorkSpace"},
-      {clHighlight, "clHighlight"},
-      {clHighlightText, "clHighlightText"},
-      {clBtnFace, "clBtnFace"},
-      {clBtnShadow, "clBtnShadow"},
-      {clGrayText, "clGrayText"},
-      {clBtnText, "clBtnText"},
-      {clInactiveCaptionText, "clInactiveCaptionText"},
-      {clBtnHighlight, "clBtnHighlight"},
-      {cl3DDkShadow, "cl3DDkShadow"},
-      {cl3DLight, "cl3DLight"},
-      {clInfoText, "clInfoText"},
-      {clInfoBk, "clInfoBk"},
-  };
-  return names;
-}
-
-const std::vector<TIdentMapEntry>& CursorNames() {
-  static const std::vector<TIdentMapEntry> names = {
-      {crDefault, "crDefault"},     {crNone, "crNone"},
-      {crArrow, "crArrow"},         {crCross, "crCross"},
-      {crIBeam, "crIBeam"},         {crSizeNESW, "crSizeNESW"},
-      {crSizeNS, "crSizeNS"},       {crSizeNWSE, "crSizeNWSE"},
-      {crSizeWE, "crSizeWE"},       {crUpArrow, "crUpArrow"},
-      {crHourGlass, "crHourGlass"}, {crDrag, "crDrag"},
-      {crNoDrop, "crNoDrop"},       {crNo, "crNo"},
-      {crAppStart, "crAppStart"},   {crHelp, "crHelp"},
-      {crHandPoint, "crHandPoint"}, {crSizeAll, "crSizeAll"},
-  };
-  return names;
-}
-
-// Sets travel as bit masks.
-template <class Set, class T>
-auto SetGetter(Set (T::*get)() const) {
-  return [get](const T& self) { return int64_t((self.*get)().Bits()); };
-}
-template <class Set, class T>
-auto SetSetter(void (T::*set)(Set)) {
-  return [set](T& self, int64_t bits) { (self.*set)(Set::FromBits(uint64_t(bits))); };
-}
 
 [[maybe_unused]] const auto kCustomqvPrev =
     PublishedProperties<TCustomqvPrev>("TCustomqvPrev", "TComponent")
         .Boolean("ImageDrag", &TCustomqvPrev::ImageDrag, &TCustomqvPrev::SetImageDrag, true)
         .Boolean("ImageShade", &TCustomqvPrev::ImageShade, &TCustomqvPrev::SetImageShade, true)
         .Integer("FormColor", &TCustomqvPrev::FormColor, &TCustomqvPrev::SetFormColor, clBtnFace)
-        .Idents(ColorNames());
+        .Idents(ColorIdents());
 
 [[maybe_unused]] const auto kqvPrev =
     PublishedProperties<TqvPrev>("TqvPrev", "TCustomqvPrev")
@@ -108,14 +31,14 @@ auto SetSetter(void (T::*set)(Set)) {
         .Integer("HeaderMargin", &TqvPrev::HeaderMargin, &TqvPrev::SetHeaderMargin, noDefault)
         .Integer("FooterMargin", &TqvPrev::FooterMargin, &TqvPrev::SetFooterMargin, noDefault)
         .Integer("PageCount", &TqvPrev::PageCount, &TqvPrev::SetPageCount, noDefault)
-        .Set("BtnOptions", SetGetter(&TqvPrev::BtnOptions), SetSetter(&TqvPrev::SetBtnOptions),
+        .Set("BtnOptions", SetBitsGetter(&TqvPrev::BtnOptions), SetBitsSetter(&TqvPrev::SetBtnOptions),
              {"boPrintBtn", "boPrinterSetBtn", "boFirstPageBtn", "boPriorPageBtn", "boNextPageBtn",
               "boLastPageBtn", "boZoomDownBtn", "boZoomUpBtn", "boPageWholeBtn", "boPageWidthBtn",
               "boHelpBtn", "boInfoBtn", "boCloseBtn"},
              noDefault)
         .String("Title", &TqvPrev::Title, &TqvPrev::SetTitle)
         .Integer("Cursor", &TqvPrev::Cursor, &TqvPrev::SetCursor, noDefault)
-        .Idents(CursorNames())
+        .Idents(CursorIdents())
         .Integer("FormLeft", &TqvPrev::FormLeft, &TqvPrev::SetFormLeft, noDefault)
         .Integer("FormTop", &TqvPrev::FormTop, &TqvPrev::SetFormTop, noDefault)
         .Integer("FormWidth", &TqvPrev::FormWidth, &TqvPrev::SetFormWidth, noDefault)
@@ -125,8 +48,8 @@ auto SetSetter(void (T::*set)(Set)) {
         .Class("FormIcon", &TqvPrev::FormIcon)
         .Stored([](const TqvPrev& self) { return !self.FormIcon()->Empty(); })
         .Boolean("FormIconBar", &TqvPrev::FormIconBar, &TqvPrev::SetFormIconBar, noDefault)
-        .Set("FormBorderIcons", SetGetter(&TqvPrev::FormBorderIcons),
-             SetSetter(&TqvPrev::SetFormBorderIcons),
+        .Set("FormBorderIcons", SetBitsGetter(&TqvPrev::FormBorderIcons),
+             SetBitsSetter(&TqvPrev::SetFormBorderIcons),
              {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}, noDefault)
         .Enumeration(
             "FormBorderStyle", &TqvPrev::FormBorderStyle, &TqvPrev::SetFormBorderStyle,
@@ -144,7 +67,7 @@ auto SetSetter(void (T::*set)(Set)) {
         .Boolean("FormStatusBar", &TqvPrev::FormStatusBar, &TqvPrev::SetFormStatusBar, noDefault)
         .String("StatusBarText", &TqvPrev::StatusBarText, &TqvPrev::SetStatusBarText)
         .Integer("PaperColor", &TqvPrev::PaperColor, &TqvPrev::SetPaperColor, noDefault)
-        .Idents(ColorNames())
+        .Idents(ColorIdents())
         .Boolean("ViewClip", &TqvPrev::ViewClip, &TqvPrev::SetViewClip, noDefault)
         .Integer("PrintOffsetX", &TqvPrev::PrintOffsetX, &TqvPrev::SetPrintOffsetX, noDefault)
         .Integer("PrintOffsetY", &TqvPrev::PrintOffsetY, &TqvPrev::SetPrintOffsetY, noDefault)

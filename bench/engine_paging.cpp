@@ -2,10 +2,8 @@
 // 1,000-page document: neither may grow with the length of the document.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <algorithm>
 #include <QWidget>
-#include <cstdlib>
+#include <algorithm>
 #include <string>
 
 #include "components/QVPREVFRM.h"
@@ -83,14 +81,3 @@ void BM_ZoomStep(benchmark::State& state) {
 BENCHMARK(BM_ZoomStep)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Pages are recorded for whatever printer the environment selects
-  // (ZELKOVA_PRINTERS, CUPS or the built-in PDF printer).
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

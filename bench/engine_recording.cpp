@@ -2,8 +2,6 @@
 // into a stored copy) and copying stored pages.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
 #include <string>
 
 #include "components/qvPrev.h"
@@ -58,14 +56,3 @@ void BM_CopyStoredPages(benchmark::State& state) {
 BENCHMARK(BM_CopyStoredPages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  // Pages are recorded for whatever printer the environment selects
-  // (ZELKOVA_PRINTERS, CUPS or the built-in PDF printer).
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,11 +3,7 @@
 // printer) at screen and at printer resolution.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
-
 #include "platform/graphics/drawing_functions.h"
-#include "platform/graphics/font_aliases.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/metafile_export.h"
 
@@ -55,13 +51,3 @@ void PlayPage(benchmark::State& state) {
 BENCHMARK(PlayPage)->Arg(96)->Arg(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  LoadFontAliases();
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // A4 printer whose jobs go to a temporary folder.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -59,12 +58,3 @@ void BM_PrintHundredPagesToPdf(benchmark::State& state) {
 BENCHMARK(BM_PrintHundredPagesToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -45,7 +45,7 @@ std::vector<std::string> RunHeadlessDemo(TForm1& form, const std::string& folder
     written.push_back(SaveWidget(window.Widget(), folder + "/preview-window.png"));
     for (int page = 1; page <= prev.StoredPageCount(); ++page) {
       const std::string path = folder + "/page-" + std::to_string(page) + ".png";
-      SaveMetafileToPng(*prev.RenderPage(page), path, 96);
+      SaveMetafileToPng(*prev.RenderPage(page), path, 150);
       written.push_back(path);
     }
   });

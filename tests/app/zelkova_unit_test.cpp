@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/ZelkovaUnit.h"
@@ -10,6 +11,7 @@
 #include "components/qvSetPrinter.h"
 #include "platform/forms/application.h"
 #include "platform/forms/status_bar.h"
+#include "platform/graphics/metafile_export.h"
 #include "platform/printing/printer.h"
 #include "tests/support/test_paths.h"
 
@@ -179,3 +181,59 @@ TEST_F(Form1Test, WithoutPrintersTheClickLaysTheStoredPageOut) {
   EXPECT_EQ(form->qvPrev1->StoredPage(1)->MMWidth(), 20990);
   EXPECT_EQ(form->qvPrev1->StoredPage(1)->MMHeight(), 29690);
 }
+
+// The frames of the test page, in 0.1 mm from the sheet's top-left corner.
+const TRect kTestPageFrames[] = {TRect(150, 300, 870, 500), TRect(1200, 2600, 1920, 2800)};
+
+// How far the exact position lies from the stroke found in a window of the
+// row y (or the column x) between from and to: 0 when a pixel of the stroke
+// covers it, -1 when the window holds no stroke. A pixel covers
+// [index, index + 1).
+double DistanceToStroke(const QImage& image, bool alongRow, int fixed, int from, int to,
+                        double exact) {
+  int first = -1, last = -1;
+  for (int at = std::max(from, 0); at <= to; ++at) {
+    const QPoint point = alongRow ? QPoint(at, fixed) : QPoint(fixed, at);
+    if (!image.rect().contains(point) || qGray(image.pixel(point)) > 127) continue;
+    if (first < 0) first = at;
+    last = at;
+  }
+  if (first < 0) return -1;
+  if (exact < first) return first - exact;
+  return std::max(0.0, exact - (last + 1));
+}
+
+class TestPageFrames : public Form1Test, public testing::WithParamInterface<int> {};
+
+// Each frame edge's stroke lies within one device pixel of the exact position,
+// at screen and at printer resolutions. Rows and columns are taken
+// away from the texts.
+TEST_P(TestPageFrames, EdgesLandWithinOnePixel) {
+  UsePrinters("two-printers.json");
+  std::string formName, status;
+  ASSERT_TRUE(ClickButtonAndClosePreview(formName, status));
+  const int dpi = GetParam();
+  const QImage image = RenderMetafileToImage(*form->qvPrev1->StoredPage(1), dpi);
+  const auto px = [dpi](int tenths) { return tenths * dpi / 254.0; };
+  const int window = std::max(3, dpi / 50);
+  for (const TRect& frame : kTestPageFrames) {
+    const int row = int(px((frame.Top + frame.Bottom) / 2));
+    const int column = int(px(frame == kTestPageFrames[0] ? frame.Right - 50 : frame.Left + 50));
+    for (const int edge : {frame.Left, frame.Right}) {
+      const double exact = px(edge);
+      const double distance =
+          DistanceToStroke(image, true, row, int(exact) - window, int(exact) + window, exact);
+      EXPECT_GE(distance, 0) << dpi << " dpi, no ink near the vertical edge at " << edge;
+      EXPECT_LE(distance, 1.0) << dpi << " dpi, vertical edge at " << edge;
+    }
+    for (const int edge : {frame.Top, frame.Bottom}) {
+      const double exact = px(edge);
+      const double distance =
+          DistanceToStroke(image, false, column, int(exact) - window, int(exact) + window, exact);
+      EXPECT_GE(distance, 0) << dpi << " dpi, no ink near the horizontal edge at " << edge;
+      EXPECT_LE(distance, 1.0) << dpi << " dpi, horizontal edge at " << edge;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, TestPageFrames, testing::Values(96, 150, 600));

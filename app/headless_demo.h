@@ -1,7 +1,7 @@
 // The program's headless demonstration (Zelkova --headless-demo): it starts
 // like the program, clicks the test button itself, writes PNG pictures of the
 // main form, of the modal preview window the click opens (then closes it) and
-// of the recorded page into a folder ($TMPDIR/zelkova-demo by
+// of the recorded page (150 dpi) into a folder ($TMPDIR/zelkova-demo by
 // default), prints their paths and ends. Message boxes are written to the
 // standard error stream instead of being shown.
 #pragma once

@@ -2,6 +2,8 @@
 // paging and button states, the wheel, the event order, frame and shadow.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "components/QVPREVFRMFit.h"
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"
@@ -114,8 +116,8 @@ TEST_F(ViewTest, ZoomInStopsAtTwiceTheScreenWidthOrThriceItsHeight) {
 struct PagingCase {
   const char* name;
   int pageCount;
-  // The navigation handler run after showing page 1, or none.
-  void (TqvPrevForm::*navigate)(TObject*);
+  // The navigation run after showing page 1, or none.
+  std::function<void(TqvPrevForm&)> navigate;
   int page;
   bool first, prior, next, last;
 };
@@ -127,7 +129,7 @@ TEST_P(PagingTest, ButtonsFollowThePage) {
   Record(c.pageCount);
   CreateWindow();
   ShowWindow();
-  if (c.navigate) (window_->*c.navigate)(nullptr);
+  if (c.navigate) c.navigate(*window_);
   EXPECT_EQ(prev_->CurrentPage(), c.page);
   EXPECT_EQ(window_->FirstPageBtn->Enabled(), c.first);
   EXPECT_EQ(window_->PriorPageBtn->Enabled(), c.prior);
@@ -142,13 +144,15 @@ TEST_P(PagingTest, ButtonsFollowThePage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PagingTest,
-    testing::Values(
-        PagingCase{"OneOfOne", 1, nullptr, 1, false, false, false, false},
-        PagingCase{"OneOfThree", 3, nullptr, 1, false, false, true, true},
-        PagingCase{"Last", 3, &TqvPrevForm::LastPageBtnClick, 3, true, true, false, false},
-        PagingCase{"Next", 3, &TqvPrevForm::NextPageBtnClick, 2, true, true, true, true},
-        PagingCase{"PriorOnFirst", 3, &TqvPrevForm::PriorPageBtnClick, 1, false, false, true,
-                   true}),
+    testing::Values(PagingCase{"OneOfOne", 1, nullptr, 1, false, false, false, false},
+                    PagingCase{"OneOfThree", 3, nullptr, 1, false, false, true, true},
+                    PagingCase{"Last", 3, [](TqvPrevForm& w) { w.LastPageBtnClick(nullptr); }, 3,
+                               true, true, false, false},
+                    PagingCase{"Next", 3, [](TqvPrevForm& w) { w.NextPageBtnClick(nullptr); }, 2,
+                               true, true, true, true},
+                    PagingCase{"PriorOnFirst", 3,
+                               [](TqvPrevForm& w) { w.PriorPageBtnClick(nullptr); }, 1, false,
+                               false, true, true}),
     [](const testing::TestParamInfo<PagingCase>& info) { return info.param.name; });
 
 TEST_F(ViewTest, PagingKeepsTheZoomAndShowsTheNewPage) {

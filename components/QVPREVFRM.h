@@ -18,7 +18,8 @@
 // The work is split by job: QVPREVFRMBuild.cpp the components and values of
 // the form resource; QVPREVFRM.cpp binding, settings and the lifecycle; QVPREVFRMView.cpp fit,
 // zoom, navigation and the status bar; QVPREVFRMMouse.cpp the wheel, the drag and the popup menu;
-// QVPREVFRMCommands.cpp the print, printer-setup and copy commands.
+// QVPREVFRMPrint.cpp the print and printer-setup buttons; QVPREVFRMCopy.cpp the
+// copy commands of the popup menu.
 #pragma once
 
 #include <QWidget>

@@ -292,6 +292,9 @@ class TCustomqvPrev : public TComponent {
   // The snapshot Loaded and BeginDoc take, and the preview window restores
   // after a print.
   const std::string& PrinterSettingsText() const { return FPrinterSettingsText; }
+  // Puts the snapshot back into the linked printer settings; nothing while
+  // there is no snapshot (none taken yet, or its writer failed).
+  void RestorePrinterSettings();
   // The stored orientation (1 landscape) and paper code of "DesignPaperValue".
   int DesignLandscape() const { return FDesignLandscape; }
   int DesignPaperSize() const { return FDesignPaperSize; }

@@ -108,3 +108,7 @@ void TCustomqvPrev::PrinterSettingsFromText(const std::string& text) {
   binary.SetPosition(0);
   TReader(binary).ReadRootComponent(FqvSetPrinter);
 }
+
+void TCustomqvPrev::RestorePrinterSettings() {
+  if (!FPrinterSettingsText.empty()) PrinterSettingsFromText(FPrinterSettingsText);
+}

@@ -32,7 +32,7 @@ void TCustomqvPrev::BeginDoc() {
     FPrinterSettingsText = PrinterSettingsToText();
   }
   // Without a printer this restores the snapshot Loaded took.
-  if (!FPrinterSettingsText.empty()) PrinterSettingsFromText(FPrinterSettingsText);
+  RestorePrinterSettings();
   UpdatePageGeometry();
   FBtnOptions.Exclude(boPrinterSetBtn);
   ClearPages();

@@ -25,7 +25,6 @@
 // raise EInvalidOperation.
 #pragma once
 
-#include <QWidget>  // FIXME: platform/forms/control.h needs QWidget complete.
 #include <array>
 #include <cstdint>
 #include <string>

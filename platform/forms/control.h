@@ -21,6 +21,7 @@
 
 #include <QFont>
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,6 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/geometry.h"
 
-class QWidget;
 class QPainter;
 class QObject;
 class QEvent;

@@ -5,7 +5,7 @@
 
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/font_metrics.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text_layout_cache.h"
 
 namespace {
 
@@ -37,11 +37,14 @@ int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format)
   const int lineHeight = tm.tmHeight;
   const int textHeight = lineHeight * int(lines.size());
 
-  std::vector<int> widths;
+  // Widths only when something is aligned by them.
+  std::vector<int> widths(lines.size());
   int widest = 0;
-  for (const std::string& line : lines) {
-    widths.push_back(int(std::lround(LineLayout(font, line, prefix).Width())));
-    widest = std::max(widest, widths.back());
+  if (format & (DT_CALCRECT | DT_RIGHT | DT_CENTER)) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      widths[i] = int(std::lround(SharedLineLayout(font, lines[i], prefix)->Width()));
+      widest = std::max(widest, widths[i]);
+    }
   }
 
   if (format & DT_CALCRECT) {

@@ -2,7 +2,7 @@
 
 
 #include "platform/graphics/font_metrics.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text_layout_cache.h"
 
 namespace {
 
@@ -155,8 +155,9 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
 
 BOOL GetTextExtentPoint32A(HDC dc, const char* text, int length, SIZE* size) {
   if (!dc || !size || (!text && length > 0) || length < 0) return FALSE_;
-  const LineLayout line(dc->State().font, std::string(text ? text : "", size_t(length)), false);
-  const TEXTMETRICA tm = ToTextMetrics(dc->State().font, line.Metrics());
-  *size = TSize(int(std::lround(line.Width())), tm.tmHeight);
+  const std::shared_ptr<const LineLayout> line =
+      SharedLineLayout(dc->State().font, std::string(text ? text : "", size_t(length)), false);
+  const TEXTMETRICA tm = ToTextMetrics(dc->State().font, line->Metrics());
+  *size = TSize(int(std::lround(line->Width())), tm.tmHeight);
   return TRUE_;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/record_state.h"
-#include "platform/graphics/text_layout.h"
+#include "platform/graphics/text_layout_cache.h"
 
 namespace {
 
@@ -260,7 +260,8 @@ struct RecordDrawer {
       if (r.options & ETO_OPAQUE) painter.fillRect(box, ToQColor(state.bkColor));
       if (r.options & ETO_CLIPPED) painter.setClipRect(box, Qt::IntersectClip);
     }
-    const LineLayout line(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
+    const std::shared_ptr<const LineLayout> line =
+        SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
     // Text stays upright under the context's own mapping; the base transform
     // (a stretch-draw, possibly mirrored) applies in full.
     const QTransform mapping = LogicalToDevice(state);
@@ -273,8 +274,8 @@ struct RecordDrawer {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (state.bkMode == OPAQUE)
-      painter.fillRect(QRectF(0, 0, line.Width(), line.Height()), ToQColor(state.bkColor));
-    line.Draw(painter, ToQColor(state.textColor));
+      painter.fillRect(QRectF(0, 0, line->Width(), line->Height()), ToQColor(state.bkColor));
+    line->Draw(painter, ToQColor(state.textColor));
   }
 
   void operator()(const StretchPictureRecord& r) {

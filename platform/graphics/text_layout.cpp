@@ -1,6 +1,7 @@
 #include "platform/graphics/text_layout.h"
 
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <QTextOption>
 
 namespace {
@@ -24,40 +25,38 @@ int StripPrefixes(QString& text) {
 }  // namespace
 
 LineLayout::LineLayout(const LOGFONTA& logFont, const std::string& utf8, bool prefix)
-    : metrics_(MeasureFont(logFont)),
-      layout_(std::make_unique<QTextLayout>()),
-      scale_(metrics_.emHeight / kReferencePixelSize) {
+    : metrics_(MeasureFont(logFont)), scale_(metrics_.emHeight / kReferencePixelSize) {
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   const int marked = prefix ? StripPrefixes(text) : -1;
-  layout_->setText(text);
-  layout_->setFont(ReferenceFont(logFont));
+  QTextLayout layout(text, ReferenceFont(logFont));
   QTextOption option;
   option.setUseDesignMetrics(true);
   option.setWrapMode(QTextOption::NoWrap);
-  layout_->setTextOption(option);
+  layout.setTextOption(option);
   if (marked >= 0) {
     QTextCharFormat underline;
     underline.setFontUnderline(true);
-    layout_->setFormats({QTextLayout::FormatRange{marked, 1, underline}});
+    layout.setFormats({QTextLayout::FormatRange{marked, 1, underline}});
   }
-  layout_->beginLayout();
-  QTextLine line = layout_->createLine();
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
   if (line.isValid()) line.setPosition(QPointF(0, 0));
-  layout_->endLayout();
+  layout.endLayout();
+  if (layout.lineCount() == 0) return;
+  width_ = line.naturalTextWidth();
+  // The runs are placed on the line's baseline; the cell's baseline is the
+  // font's design ascent.
+  baseline_ = metrics_.ascent / scale_ - line.ascent();
+  runs_ = layout.glyphRuns();
 }
 
-double LineLayout::Width() const {
-  if (layout_->lineCount() == 0) return 0;
-  return layout_->lineAt(0).naturalTextWidth() * scale_ * metrics_.stretch;
-}
+double LineLayout::Width() const { return width_ * scale_ * metrics_.stretch; }
 
 double LineLayout::Height() const { return metrics_.ascent + metrics_.descent; }
 
 void LineLayout::Draw(QPainter& painter, const QColor& color) const {
-  if (layout_->lineCount() == 0) return;
-  const QTextLine line = layout_->lineAt(0);
+  if (runs_.isEmpty()) return;
   painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
-  const double baseline = metrics_.ascent / scale_;
-  layout_->draw(&painter, QPointF(0, baseline - line.ascent()));
+  for (const QGlyphRun& run : runs_) painter.drawGlyphRun(QPointF(0, baseline_), run);
 }

@@ -1,12 +1,13 @@
 // One line of text laid out in logical units: shaped once at the reference
 // size with design metrics (no hinting), then scaled to the font's em height
 // and stretch. Measuring and drawing use the same layout, so the width that
-// DrawTextA aligns with is the width that is drawn.
+// DrawTextA aligns with is the width that is drawn. The layout keeps the
+// shaped glyph runs only, so drawing it again does not shape again.
 #pragma once
 
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
-#include <QTextLayout>
-#include <memory>
 #include <string>
 
 #include "platform/graphics/font_metrics.h"
@@ -26,6 +27,8 @@ class LineLayout {
 
  private:
   FontMetrics metrics_;
-  std::unique_ptr<QTextLayout> layout_;
-  double scale_;  // logical units per reference pixel
+  double scale_;         // logical units per reference pixel
+  double width_ = 0;     // reference pixels
+  double baseline_ = 0;  // reference pixels below the cell top
+  QList<QGlyphRun> runs_;
 };

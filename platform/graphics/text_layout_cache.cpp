@@ -1,0 +1,55 @@
+#include "platform/graphics/text_layout_cache.h"
+
+#include <list>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+constexpr size_t kCapacity = 512;
+
+// The font record's bytes, the prefix flag and the text.
+std::string Key(const LOGFONTA& logFont, const std::string& utf8, bool prefix) {
+  std::string key(reinterpret_cast<const char*>(&logFont), sizeof logFont);
+  key += prefix ? '1' : '0';
+  key += utf8;
+  return key;
+}
+
+struct LayoutCache {
+  using Entry = std::pair<std::string, std::shared_ptr<const LineLayout>>;
+  std::mutex mutex;
+  std::list<Entry> recent;  // most recently used first
+  std::unordered_map<std::string_view, std::list<Entry>::iterator> index;
+};
+
+LayoutCache& Cache() {
+  static LayoutCache cache;
+  return cache;
+}
+
+}  // namespace
+
+std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont,
+                                                   const std::string& utf8, bool prefix) {
+  std::string key = Key(logFont, utf8, prefix);
+  LayoutCache& cache = Cache();
+  {
+    std::lock_guard lock(cache.mutex);
+    if (auto found = cache.index.find(key); found != cache.index.end()) {
+      cache.recent.splice(cache.recent.begin(), cache.recent, found->second);
+      return found->second->second;
+    }
+  }
+  // Shaped outside the lock; a concurrent miss for the same key shapes twice.
+  auto layout = std::make_shared<const LineLayout>(logFont, utf8, prefix);
+  std::lock_guard lock(cache.mutex);
+  if (auto found = cache.index.find(key); found != cache.index.end()) return found->second->second;
+  cache.recent.emplace_front(std::move(key), layout);
+  cache.index.emplace(cache.recent.front().first, cache.recent.begin());
+  if (cache.recent.size() > kCapacity) {
+    cache.index.erase(cache.recent.back().first);
+    cache.recent.pop_back();
+  }
+  return layout;
+}

@@ -1,27 +1,23 @@
 #include "platform/forms/print_dialog.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/printer_device_mode.h"
+#include "platform/forms/printer_dialog_window.h"
 #include "platform/printing/printer.h"
 
 namespace {
@@ -64,25 +60,19 @@ DriverFields FieldsOf(const DEVMODEA& devMode) {
 
 // The dialog window. The current printer's fields come from the printer
 // object's device mode, any other printer's from its driver's defaults.
-class PrintWindow : public QDialog {
+class PrintWindow : public PrinterDialogWindow {
  public:
   PrintWindow(const std::vector<std::string>& printers, const CurrentPrinterSettings& current,
               const PrintProposal& proposal, std::function<void()> shown)
-      : printers_(printers), current_(current.index), shown_(std::move(shown)) {
-    setObjectName("PrintDialog");
-    setWindowTitle(QString::fromUtf8("印刷"));
-    currentFields_ = FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()));
+      : PrinterDialogWindow("PrintDialog", "印刷", printers, current.index, std::move(shown)),
+        currentFields_(FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()))) {
     Build(proposal);
-    for (const std::string& name : printers_) printerCombo_->addItem(QString::fromStdString(name));
-    printerCombo_->setCurrentIndex(current_);
-    ShowPrinter(current_);
-    connect(printerCombo_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { ShowPrinter(index); });
+    ListPrinters();
   }
 
   PrintChoice Choice() const {
     PrintChoice choice;
-    choice.printer = printerCombo_->currentIndex();
+    choice.printer = ChosenPrinter();
     choice.range = pageNums_->isChecked()    ? prPageNums
                    : selection_->isChecked() ? prSelection
                                              : prAllPages;
@@ -94,34 +84,10 @@ class PrintWindow : public QDialog {
     return choice;
   }
 
-  // An exception raised by the OnShow handler, to be raised again by Execute.
-  std::exception_ptr Error() const { return error_; }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QDialog::showEvent(event);
-    if (announced_) return;
-    announced_ = true;
-    try {
-      shown_();
-    } catch (...) {
-      error_ = std::current_exception();
-      QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-  }
-
  private:
-  template <class Widget>
-  static Widget* Named(Widget* widget, const char* objectName) {
-    widget->setObjectName(objectName);
-    return widget;
-  }
-
   void Build(const PrintProposal& proposal) {
-    printerCombo_ = Named(new QComboBox, "PrinterCombo");
-    auto* printerBox = new QGroupBox(QString::fromUtf8("プリンタ"));
-    auto* printerForm = new QFormLayout(printerBox);
-    printerForm->addRow(QString::fromUtf8("プリンタ名"), printerCombo_);
+    QFormLayout* printerForm = nullptr;
+    QGroupBox* printerBox = BuildPrinterBox(&printerForm);
     printToFileCheck_ =
         Named(new QCheckBox(QString::fromUtf8("ファイルへ出力")), "PrintToFileCheck");
     printToFileCheck_->setVisible(proposal.options.Contains(poPrintToFile));
@@ -135,17 +101,8 @@ class PrintWindow : public QDialog {
     settings->addWidget(BuildRange(proposal), 1);
     settings->addWidget(BuildCopies(proposal));
     layout->addLayout(settings);
-
-    auto* ok = Named(new QPushButton(QString::fromUtf8("OK")), "OkButton");
-    auto* cancel = Named(new QPushButton(QString::fromUtf8("キャンセル")), "CancelButton");
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    QPushButton* ok = nullptr;
+    layout->addLayout(BuildButtons(&ok));
   }
 
   QGroupBox* BuildRange(const PrintProposal& proposal) {
@@ -207,7 +164,7 @@ class PrintWindow : public QDialog {
   }
 
   // Enables copies and collation as the printer at index honours them.
-  void ShowPrinter(int index) {
+  void ShowPrinter(int index) override {
     DriverFields fields = currentFields_;
     if (index != current_) {
       // A driver that cannot report its defaults honours nothing.
@@ -225,13 +182,7 @@ class PrintWindow : public QDialog {
     if (!fields.collate) collateCheck_->setChecked(false);
   }
 
-  std::vector<std::string> printers_;
-  int current_;
   DriverFields currentFields_;
-  std::function<void()> shown_;
-  bool announced_ = false;
-  std::exception_ptr error_;
-  QComboBox* printerCombo_ = nullptr;
   QCheckBox* printToFileCheck_ = nullptr;
   QRadioButton* allPages_ = nullptr;
   QRadioButton* selection_ = nullptr;
@@ -265,10 +216,10 @@ bool TPrintDialog::Execute() {
   PrintWindow window(printers, current, proposal, [this] {
     if (OnShow) OnShow(this);
   });
-  const bool accepted = window.exec() == QDialog::Accepted;
-  if (window.Error()) std::rethrow_exception(window.Error());
-  if (OnClose) OnClose(this);
-  if (!accepted) return false;
+  if (!window.Run([this] {
+        if (OnClose) OnClose(this);
+      }))
+    return false;
 
   const PrintChoice choice = window.Choice();
   EditPrinterDeviceMode(choice.printer, [&choice](DEVMODEA& edited) {

@@ -1,23 +1,20 @@
 #include "platform/forms/printer_setup_dialog.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <functional>
 #include <optional>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/printer_device_mode.h"
+#include "platform/forms/printer_dialog_window.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
@@ -65,28 +62,21 @@ void ApplyChoice(const SetupChoice& choice, DEVMODEA& devMode) {
 
 // The dialog window. It shows the printer object's device mode for its
 // current printer and the driver's defaults for any other printer picked.
-class SetupWindow : public QDialog {
+class SetupWindow : public PrinterDialogWindow {
  public:
   SetupWindow(const std::vector<std::string>& printers, int current, DevModeBytes currentMode,
               std::string currentPort, std::function<void()> shown)
-      : printers_(printers),
-        current_(current),
+      : PrinterDialogWindow("PrinterSetupDialog", "プリンタの設定", printers, current,
+                            std::move(shown)),
         currentMode_(std::move(currentMode)),
-        currentPort_(std::move(currentPort)),
-        shown_(std::move(shown)) {
-    setObjectName("PrinterSetupDialog");
-    setWindowTitle(QString::fromUtf8("プリンタの設定"));
+        currentPort_(std::move(currentPort)) {
     Build();
-    for (const std::string& name : printers_) printerCombo_->addItem(QString::fromStdString(name));
-    printerCombo_->setCurrentIndex(current_);
-    ShowPrinter(current_);
-    connect(printerCombo_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { ShowPrinter(index); });
+    ListPrinters();
   }
 
   SetupChoice Choice() const {
     SetupChoice choice;
-    choice.printer = printerCombo_->currentIndex();
+    choice.printer = ChosenPrinter();
     if (portrait_->isEnabled() && (portrait_->isChecked() || landscape_->isChecked()))
       choice.orientation = portrait_->isChecked() ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
     if (paperCombo_->isEnabled() && paperCombo_->currentIndex() >= 0)
@@ -96,38 +86,14 @@ class SetupWindow : public QDialog {
     return choice;
   }
 
-  // An exception raised by the OnShow handler, to be raised again by Execute.
-  std::exception_ptr Error() const { return error_; }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QDialog::showEvent(event);
-    if (announced_) return;
-    announced_ = true;
-    try {
-      shown_();
-    } catch (...) {
-      error_ = std::current_exception();
-      QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-    }
-  }
-
  private:
   void Build() {
-    printerCombo_ = Named(new QComboBox, "PrinterCombo");
     paperCombo_ = Named(new QComboBox, "PaperCombo");
     sourceCombo_ = Named(new QComboBox, "SourceCombo");
     portrait_ = Named(new QRadioButton(QString::fromUtf8("縦")), "PortraitRadio");
     landscape_ = Named(new QRadioButton(QString::fromUtf8("横")), "LandscapeRadio");
-    ok_ = Named(new QPushButton(QString::fromUtf8("OK")), "OkButton");
-    auto* cancel = Named(new QPushButton(QString::fromUtf8("キャンセル")), "CancelButton");
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* printerBox = new QGroupBox(QString::fromUtf8("プリンタ"));
-    auto* printerForm = new QFormLayout(printerBox);
-    printerForm->addRow(QString::fromUtf8("プリンタ名"), printerCombo_);
+    QGroupBox* printerBox = BuildPrinterBox();
 
     auto* paperBox = new QGroupBox(QString::fromUtf8("用紙"));
     auto* paperForm = new QFormLayout(paperBox);
@@ -142,25 +108,15 @@ class SetupWindow : public QDialog {
     auto* settings = new QHBoxLayout;
     settings->addWidget(paperBox, 1);
     settings->addWidget(orientationBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerBox);
     layout->addLayout(settings);
-    layout->addLayout(buttons);
-  }
-
-  template <class Widget>
-  static Widget* Named(Widget* widget, const char* objectName) {
-    widget->setObjectName(objectName);
-    return widget;
+    layout->addLayout(BuildButtons(&ok_));
   }
 
   // Fills papers, sources and orientation for the printer at index.
-  void ShowPrinter(int index) {
+  void ShowPrinter(int index) override {
     paperCombo_->clear();
     sourceCombo_->clear();
     DevModeBytes mode;
@@ -201,14 +157,8 @@ class SetupWindow : public QDialog {
     combo->setEnabled(enabled && combo->count() > 0);
   }
 
-  std::vector<std::string> printers_;
-  int current_;
   DevModeBytes currentMode_;
   std::string currentPort_;
-  std::function<void()> shown_;
-  bool announced_ = false;
-  std::exception_ptr error_;
-  QComboBox* printerCombo_ = nullptr;
   QComboBox* paperCombo_ = nullptr;
   QComboBox* sourceCombo_ = nullptr;
   QRadioButton* portrait_ = nullptr;
@@ -224,10 +174,10 @@ bool TPrinterSetupDialog::Execute() {
   SetupWindow window(printers, current.index, std::move(current.deviceMode), current.port, [this] {
     if (OnShow) OnShow(this);
   });
-  const bool accepted = window.exec() == QDialog::Accepted;
-  if (window.Error()) std::rethrow_exception(window.Error());
-  if (OnClose) OnClose(this);
-  if (!accepted) return false;
+  if (!window.Run([this] {
+        if (OnClose) OnClose(this);
+      }))
+    return false;
   const SetupChoice choice = window.Choice();
   EditPrinterDeviceMode(choice.printer,
                         [&choice](DEVMODEA& devMode) { ApplyChoice(choice, devMode); });

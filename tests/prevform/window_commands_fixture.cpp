@@ -21,7 +21,9 @@ void WindowCommandTest::ShowDocument(int pageCount, int page) {
   Record(pageCount);
   CreateWindow();
   ShowWindow();
-  if (page != 1) ASSERT_TRUE(prev_->ShowPage(page));
+  if (page != 1) {
+    ASSERT_TRUE(prev_->ShowPage(page));
+  }
 }
 
 void WindowCommandTest::WhenDialogNamedShows(const char* name, std::function<void(QDialog&)> act) {
@@ -41,7 +43,9 @@ void WindowCommandTest::WhenSetupDialogShows(std::function<void(QDialog&)> act) 
 
 void WindowCommandTest::AcceptPrintDialog(const char* printer) {
   WhenPrintDialogShows([printer](QDialog& dialog) {
-    if (printer) EXPECT_TRUE(ChooseInDialog(dialog, "PrinterCombo", QString::fromUtf8(printer)));
+    if (printer) {
+      EXPECT_TRUE(ChooseInDialog(dialog, "PrinterCombo", QString::fromUtf8(printer)));
+    }
     ClickDialogButton(dialog, "OkButton");
   });
 }

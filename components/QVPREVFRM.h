@@ -42,6 +42,7 @@ class TShape;
 class TPrinterSetupDialog;
 class TCoolBar;
 class TSpeedButton;
+struct TqvImageBounds;
 
 class TqvPrevForm : public TForm {
  public:
@@ -145,8 +146,8 @@ class TqvPrevForm : public TForm {
   void InitView();
   // Places frame and shadow around the image and fires OnResize.
   void PlaceFrame();
-  // Image1's bounds from the stored FImage* fields.
-  void PlaceImage();
+  // Stores bounds in the FImage* fields and gives them to Image1.
+  void PlaceImage(const TqvImageBounds& bounds);
   // The paper name for the status bar.
   std::string StatusPaperName() const;
 

@@ -72,7 +72,11 @@ std::string TqvPrevForm::StatusPaperName() const {
   return settings ? settings->GetPaperName() : std::string();
 }
 
-void TqvPrevForm::PlaceImage() {
+void TqvPrevForm::PlaceImage(const TqvImageBounds& bounds) {
+  FImageLeft = bounds.Left;
+  FImageTop = bounds.Top;
+  FImageWidth = bounds.Width;
+  FImageHeight = bounds.Height;
   Image1->SetBounds(FImageLeft, FImageTop, FImageWidth, FImageHeight);
 }
 
@@ -92,13 +96,7 @@ void TqvPrevForm::PageWholeBtnClick(TObject*) {
   if (!FPrev) return;
   FPrev->SetZoomType(ztWholePage);
   ShowScrollBars(ScrollBox1, false);
-  const TqvImageBounds bounds =
-      FitWholePage(FPrev->GetDocPageAspect(), ScrollBox1->Width(), ScrollBox1->Height());
-  FImageLeft = bounds.Left;
-  FImageTop = bounds.Top;
-  FImageWidth = bounds.Width;
-  FImageHeight = bounds.Height;
-  PlaceImage();
+  PlaceImage(FitWholePage(FPrev->GetDocPageAspect(), ScrollBox1->Width(), ScrollBox1->Height()));
   PlaceFrame();
   Application()->ProcessMessages();
   SetButtonEnabled(ZoomUpBtn, true);
@@ -113,15 +111,8 @@ void TqvPrevForm::PageWidthBtnClick(TObject*) {
   ScrollBox1->VertScrollBar()->SetPosition(0);
   // The second pass takes in a vertical bar that the first placement brought
   // up.
-  for (int pass = 0; pass < 2; ++pass) {
-    const TqvImageBounds bounds =
-        FitPageWidth(FPrev->GetDocPageAspect(), ScrollBox1->ClientWidth());
-    FImageLeft = bounds.Left;
-    FImageTop = bounds.Top;
-    FImageWidth = bounds.Width;
-    FImageHeight = bounds.Height;
-    PlaceImage();
-  }
+  for (int pass = 0; pass < 2; ++pass)
+    PlaceImage(FitPageWidth(FPrev->GetDocPageAspect(), ScrollBox1->ClientWidth()));
   PlaceFrame();
   Application()->ProcessMessages();
   SetButtonEnabled(ZoomUpBtn, true);
@@ -137,9 +128,8 @@ void TqvPrevForm::ZoomDownBtnClick(TObject*) {
     SetButtonEnabled(ZoomUpBtn, true);
     return;
   }
-  FImageWidth = ZoomedOutWidth(FImageWidth);
-  FImageHeight = HeightForWidth(FPrev->GetDocPageAspect(), FImageWidth);
-  PlaceImage();
+  const int width = ZoomedOutWidth(FImageWidth);
+  PlaceImage({FImageLeft, FImageTop, width, HeightForWidth(FPrev->GetDocPageAspect(), width)});
   PlaceFrame();
   Application()->ProcessMessages();
   SetButtonEnabled(ZoomDownBtn, true);
@@ -151,11 +141,9 @@ void TqvPrevForm::ZoomUpBtnClick(TObject*) {
   FPrev->SetZoomType(ztOther);
   ShowScrollBars(ScrollBox1, true);
   if (CanZoomIn(Image1->Width(), Image1->Height(), Screen()->Width(), Screen()->Height())) {
-    FImageLeft = Image1->Left();
-    FImageTop = Image1->Top();
-    FImageWidth = ZoomedInWidth(FImageWidth);
-    FImageHeight = HeightForWidth(FPrev->GetDocPageAspect(), FImageWidth);
-    PlaceImage();
+    const int width = ZoomedInWidth(FImageWidth);
+    PlaceImage(
+        {Image1->Left(), Image1->Top(), width, HeightForWidth(FPrev->GetDocPageAspect(), width)});
     PlaceFrame();
     Application()->ProcessMessages();
   } else {

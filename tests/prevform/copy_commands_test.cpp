@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <cctype>
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/forms/application.h"
 #include "platform/forms/clipboard.h"

@@ -3,7 +3,6 @@
 // OnPrintButtonClick and the refusal without printers.
 #include <gtest/gtest.h>
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>

@@ -67,7 +67,7 @@ TEST_P(AcrobatNameTest, PreviewPrintsOnlyOnAnAcrobatPrinter) {
   });
   prev->Preview();
   Application()->ProcessMessages();  // the timer, when no modal loop ran it
-  EXPECT_EQ(JobFiles().isEmpty(), !GetParam().acrobat);
+  EXPECT_EQ(jobs_.Files().isEmpty(), !GetParam().acrobat);
   EXPECT_EQ(prev->DocPageWidth() == 0, !GetParam().acrobat)
       << "closing the window resets the document page size";
   EXPECT_EQ(windowShown, !GetParam().acrobat);
@@ -77,7 +77,7 @@ TEST_P(AcrobatNameTest, PreviewPrintsOnlyOnAnAcrobatPrinter) {
 TEST_P(AcrobatNameTest, ModelessPreviewPrintsOnlyOnAnAcrobatPrinter) {
   PrintProbe* prev = RecordedOn(GetParam().printer);
   prev->PreviewModeless();
-  EXPECT_EQ(JobFiles().isEmpty(), !GetParam().acrobat);
+  EXPECT_EQ(jobs_.Files().isEmpty(), !GetParam().acrobat);
   auto* window = prev->FindComponent("qvPrevForm");
   EXPECT_EQ(window != nullptr, !GetParam().acrobat);
   prev->ClosePreview();
@@ -98,7 +98,7 @@ TEST_F(AcrobatTest, NothingRecordedDoesNothing) {
   prev->Preview();
   prev->PreviewModeless();
   EXPECT_TRUE(messages_.empty());
-  EXPECT_TRUE(JobFiles().isEmpty());
+  EXPECT_TRUE(jobs_.Files().isEmpty());
   EXPECT_EQ(prev->FindComponent("qvPrevForm"), nullptr);
 }
 

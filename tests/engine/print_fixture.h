@@ -1,17 +1,13 @@
-// Fixture of the printing tests: jobs go to a temporary folder, where the
-// virtual printer leaves "<printer> - <title>.pdf" and its ".json" sidecar;
-// an engine whose print range and keyboard buffer the tests can set; message
-// boxes answered and recorded.
+// Fixture of the printing tests: jobs go to a temporary job folder; an engine
+// whose print range the tests can set; message boxes answered and recorded.
 #pragma once
 
-#include <QDir>
-#include <QJsonObject>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "platform/forms/application.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/job_folder.h"
 
 class PrintProbe : public TqvPrev {
  public:
@@ -32,13 +28,6 @@ class PrintTest : public EngineTest {
   // 2 cm from the top and left edges of the page.
   PrintProbe* NewRecordedPrev(int pageCount);
 
-  // The files the jobs left, sorted.
-  QStringList JobFiles() const;
-  // The sidecar of the one job printed; empty when there is not exactly one.
-  QJsonObject OnlyJobSidecar() const;
-  // The PDF of the one job printed; empty when there is not exactly one.
-  std::string OnlyJobPdf() const;
-
   struct Message {
     std::string text;
     std::string caption;
@@ -46,6 +35,5 @@ class PrintTest : public EngineTest {
   };
   std::vector<Message> messages_;
 
- private:
-  QTemporaryDir jobs_;
+  JobFolder jobs_;
 };

@@ -46,7 +46,7 @@ TEST_P(PrintInverseTest, MarkLandsWhereTheReaderExpectsIt) {
   prev->SetInversePrint(GetParam().inverse);
   prev->SetPrintOffsetX(GetParam().offsetX);
   prev->Print();
-  const std::string pdf = OnlyJobPdf();
+  const std::string pdf = jobs_.OnlyPdf();
   const QPointF first = InkCentreMm(RenderPdfPage(pdf, 1, kRenderDpi));
   EXPECT_NEAR(first.x(), GetParam().centreMm.x(), 0.6);
   EXPECT_NEAR(first.y(), GetParam().centreMm.y(), 0.6);

@@ -54,8 +54,8 @@ TEST_F(PrintTest, ThreePagesGoOnThreeSheetsOfOneJob) {
   EXPECT_FALSE(prev->Printing());
   EXPECT_FALSE(Printer()->Printing());
   EXPECT_EQ(Screen()->Cursor(), crDefault);
-  EXPECT_EQ(OnlyJobSidecar()["pages"].toInt(), 3);
-  EXPECT_EQ(PagesOnSheets(OnlyJobPdf()), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(jobs_.OnlySidecar()["pages"].toInt(), 3);
+  EXPECT_EQ(PagesOnSheets(jobs_.OnlyPdf()), (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -77,7 +77,7 @@ TEST_P(PrintRangeTest, RangeIsOrderedAndCutToTheDocument) {
   prev->OnPrint = TqvPrevPageEvent(nullptr, [&](TObject*, int page) { printed.push_back(page); });
   prev->Print();
   EXPECT_EQ(printed, GetParam().pages);
-  EXPECT_EQ(PagesOnSheets(OnlyJobPdf()), GetParam().pages);
+  EXPECT_EQ(PagesOnSheets(jobs_.OnlyPdf()), GetParam().pages);
   EXPECT_EQ(prev->PrintFrom(), GetParam().from) << "Print keeps the range";
   EXPECT_EQ(prev->PrintTo(), GetParam().to);
 }
@@ -113,7 +113,7 @@ TEST_P(PrintRefusalTest, NoJobIsStarted) {
   EXPECT_EQ(messages_[0].caption, c.caption);
   EXPECT_EQ(messages_[0].flags, c.flags);
   EXPECT_EQ(printed, 0);
-  EXPECT_TRUE(JobFiles().isEmpty());
+  EXPECT_TRUE(jobs_.Files().isEmpty());
   EXPECT_FALSE(prev->Printing());
 }
 
@@ -150,7 +150,7 @@ TEST_P(PrintTitleTest, JobIsNamedByTitleElseByTheApplication) {
   PrintProbe* prev = NewRecordedPrev(1);
   prev->SetTitle(GetParam().title);
   prev->Print();
-  EXPECT_EQ(OnlyJobSidecar()["title"].toString().toStdString(), GetParam().jobTitle);
+  EXPECT_EQ(jobs_.OnlySidecar()["title"].toString().toStdString(), GetParam().jobTitle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, PrintTitleTest,
@@ -171,10 +171,10 @@ TEST_F(PrintTest, FailingOnPrintEndsTheJob) {
   EXPECT_FALSE(prev->Printing());
   EXPECT_FALSE(Printer()->Printing());
   EXPECT_EQ(Screen()->Cursor(), crDefault);
-  EXPECT_EQ(OnlyJobSidecar()["pages"].toInt(), 2);
+  EXPECT_EQ(jobs_.OnlySidecar()["pages"].toInt(), 2);
   prev->OnPrint = {};
   prev->Print();
-  EXPECT_EQ(JobFiles().size(), 4) << "a second job goes through";
+  EXPECT_EQ(jobs_.Files().size(), 4) << "a second job goes through";
 }
 
 // On paper a page has no background: no paper colour, no OnNoPrintDraw; the
@@ -187,7 +187,7 @@ TEST_F(PrintTest, PrintedPagesCarryNoBackground) {
   prev->OnNoPrintDraw = TqvPrevPageEvent(nullptr, [&](TObject*, int) { ++noPrintDraws; });
   prev->Print();
   EXPECT_EQ(noPrintDraws, 0);
-  const QImage sheet = RenderPdfPage(OnlyJobPdf(), 1, kRenderDpi);
+  const QImage sheet = RenderPdfPage(jobs_.OnlyPdf(), 1, kRenderDpi);
   ASSERT_FALSE(sheet.isNull());
   EXPECT_EQ(qGray(sheet.pixel(100 * 5, 150 * 5)), 255);
   prev->RenderPage(1);
@@ -213,5 +213,5 @@ TEST_F(PrintTest, PrintWithoutAWindowAsksForTheDocument) {
   prev->Print();
   EXPECT_EQ(prev->calls, 1);
   EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(OnlyJobSidecar()["pages"].toInt(), 2);
+  EXPECT_EQ(jobs_.OnlySidecar()["pages"].toInt(), 2);
 }

@@ -3,46 +3,26 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialog>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTest>
-#include <QTimer>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/printer_device_mode.h"
 #include "platform/printing/printer.h"
 #include "tests/printing/printer_env.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
-template <class Widget>
-Widget& Child(QDialog& dialog, const char* name) {
-  auto* widget = dialog.findChild<Widget*>(name);
-  if (!widget) throw std::runtime_error(std::string("no widget ") + name);
-  return *widget;
-}
-
-void Click(QDialog& dialog, const char* button) {
-  QTest::mouseClick(&Child<QAbstractButton>(dialog, button), Qt::LeftButton);
-}
-
 void ChoosePrinter(QDialog& dialog, const char* name) {
-  QComboBox& combo = Child<QComboBox>(dialog, "PrinterCombo");
-  const int index = combo.findText(QString::fromUtf8(name));
-  ASSERT_GE(index, 0) << name;
-  combo.setCurrentIndex(index);
+  ASSERT_TRUE(ChooseInDialog(dialog, "PrinterCombo", QString::fromUtf8(name))) << name;
 }
 
 void SetSpin(QDialog& dialog, const char* spin, int value) {
-  Child<QSpinBox>(dialog, spin).setValue(value);
+  DialogChild<QSpinBox>(dialog, spin).setValue(value);
 }
 
 class PrintDialogTest : public testing::Test {
@@ -51,20 +31,8 @@ class PrintDialogTest : public testing::Test {
   ~PrintDialogTest() override { dialog_->Free(); }
 
   // Runs act on the dialog once it shows; act ends by clicking OK or Cancel.
-  // Whatever act leaves open is cancelled, so a failing test does not hang.
-  void WhenDialogShows(std::function<void(QDialog&)> act, int spins = 100) {
-    QTimer::singleShot(0, &timers_, [this, act, spins] {
-      QDialog* dialog = nullptr;
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "PrintDialog" && widget->isVisible())
-          dialog = qobject_cast<QDialog*>(widget);
-      if (!dialog) {
-        if (spins > 0) WhenDialogShows(act, spins - 1);
-        return;
-      }
-      act(*dialog);
-      if (dialog->isVisible()) dialog->reject();
-    });
+  void WhenDialogShows(std::function<void(QDialog&)> act) {
+    ::WhenDialogShows(&timers_, "PrintDialog", std::move(act));
   }
 
   // The preview window's set-up: page numbers, the current page proposed.
@@ -111,7 +79,7 @@ TEST_P(PrintDialogRange, OkReturnsTheChosenRange) {
   dialog_->SetPrintRange(c.proposedRange);
   WhenDialogShows([&c](QDialog& dialog) {
     c.act(dialog);
-    Click(dialog, "OkButton");
+    ClickDialogButton(dialog, "OkButton");
   });
   EXPECT_TRUE(dialog_->Execute());
   EXPECT_EQ(dialog_->PrintRange(), c.range);
@@ -126,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {poPageNums},
                   prAllPages,
                   [](QDialog& dialog) {
-                    EXPECT_TRUE(Child<QRadioButton>(dialog, "AllPagesRadio").isChecked());
-                    EXPECT_EQ(Child<QSpinBox>(dialog, "FromPageSpin").value(), 3);
-                    EXPECT_EQ(Child<QSpinBox>(dialog, "ToPageSpin").value(), 3);
+                    EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "AllPagesRadio").isChecked());
+                    EXPECT_EQ(DialogChild<QSpinBox>(dialog, "FromPageSpin").value(), 3);
+                    EXPECT_EQ(DialogChild<QSpinBox>(dialog, "ToPageSpin").value(), 3);
                   },
                   prAllPages,
                   3,
@@ -137,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {poPageNums},
                   prAllPages,
                   [](QDialog& dialog) {
-                    Click(dialog, "PageNumsRadio");
+                    ClickDialogButton(dialog, "PageNumsRadio");
                     SetSpin(dialog, "FromPageSpin", 2);
                     SetSpin(dialog, "ToPageSpin", 4);
                   },
@@ -148,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {poPageNums},
                   prPageNums,
                   [](QDialog& dialog) {
-                    EXPECT_TRUE(Child<QRadioButton>(dialog, "PageNumsRadio").isChecked());
+                    EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "PageNumsRadio").isChecked());
                     SetSpin(dialog, "ToPageSpin", 9);
                     SetSpin(dialog, "FromPageSpin", 0);
                   },
@@ -173,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   prPageNums,
                   [](QDialog& dialog) {
-                    EXPECT_FALSE(Child<QRadioButton>(dialog, "PageNumsRadio").isEnabled());
-                    EXPECT_FALSE(Child<QSpinBox>(dialog, "FromPageSpin").isEnabled());
-                    EXPECT_FALSE(Child<QRadioButton>(dialog, "SelectionRadio").isEnabled());
-                    EXPECT_TRUE(Child<QRadioButton>(dialog, "AllPagesRadio").isChecked());
+                    EXPECT_FALSE(DialogChild<QRadioButton>(dialog, "PageNumsRadio").isEnabled());
+                    EXPECT_FALSE(DialogChild<QSpinBox>(dialog, "FromPageSpin").isEnabled());
+                    EXPECT_FALSE(DialogChild<QRadioButton>(dialog, "SelectionRadio").isEnabled());
+                    EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "AllPagesRadio").isChecked());
                   },
                   prAllPages,
                   3,
@@ -185,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {poSelection},
                   prSelection,
                   [](QDialog& dialog) {
-                    EXPECT_TRUE(Child<QRadioButton>(dialog, "SelectionRadio").isChecked());
+                    EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "SelectionRadio").isChecked());
                   },
                   prSelection,
                   3,
@@ -205,12 +173,12 @@ TEST_P(PrintDialogCopies, ChosenPrinterBecomesCurrentWithCopiesInItsDeviceMode) 
   const CopiesCase& c = GetParam();
   ASSERT_EQ(CurrentPrinter(), "Canon MF4570dn");
   WhenDialogShows([&c](QDialog& dialog) {
-    EXPECT_EQ(Child<QComboBox>(dialog, "PrinterCombo").currentText(), "Canon MF4570dn");
+    EXPECT_EQ(DialogChild<QComboBox>(dialog, "PrinterCombo").currentText(), "Canon MF4570dn");
     ChoosePrinter(dialog, c.printer);
-    EXPECT_EQ(Child<QCheckBox>(dialog, "CollateCheck").isEnabled(), c.collateOffered);
+    EXPECT_EQ(DialogChild<QCheckBox>(dialog, "CollateCheck").isEnabled(), c.collateOffered);
     SetSpin(dialog, "CopiesSpin", c.copies);
-    Click(dialog, "CollateCheck");
-    Click(dialog, "OkButton");
+    ClickDialogButton(dialog, "CollateCheck");
+    ClickDialogButton(dialog, "OkButton");
   });
   EXPECT_TRUE(dialog_->Execute());
   EXPECT_EQ(CurrentPrinter(), c.printer);
@@ -231,13 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PrintDialogTest, ProposesTheDeviceModesCopiesUntilCopiesIsSet) {
   EditPrinterDeviceMode(Printer()->PrinterIndex(), [](DEVMODEA& devMode) { devMode.dmCopies = 4; });
   int proposed = 0;
-  WhenDialogShows(
-      [&proposed](QDialog& dialog) { proposed = Child<QSpinBox>(dialog, "CopiesSpin").value(); });
+  WhenDialogShows([&proposed](QDialog& dialog) {
+    proposed = DialogChild<QSpinBox>(dialog, "CopiesSpin").value();
+  });
   EXPECT_FALSE(dialog_->Execute());
   EXPECT_EQ(proposed, 4);
   dialog_->SetCopies(2);
-  WhenDialogShows(
-      [&proposed](QDialog& dialog) { proposed = Child<QSpinBox>(dialog, "CopiesSpin").value(); });
+  WhenDialogShows([&proposed](QDialog& dialog) {
+    proposed = DialogChild<QSpinBox>(dialog, "CopiesSpin").value();
+  });
   EXPECT_FALSE(dialog_->Execute());
   EXPECT_EQ(proposed, 2);
 }
@@ -253,10 +223,10 @@ TEST_F(PrintDialogTest, CancelChangesNothing) {
       TNotifyEvent(nullptr, [&](TObject* sender) { events.emplace_back(sender, "Close"); });
   WhenDialogShows([](QDialog& dialog) {
     ChoosePrinter(dialog, "PDF Writer");
-    Click(dialog, "PageNumsRadio");
+    ClickDialogButton(dialog, "PageNumsRadio");
     SetSpin(dialog, "ToPageSpin", 4);
     SetSpin(dialog, "CopiesSpin", 5);
-    Click(dialog, "CancelButton");
+    ClickDialogButton(dialog, "CancelButton");
   });
   EXPECT_FALSE(dialog_->Execute());
   EXPECT_EQ(Printer()->PrinterIndex(), printerBefore);

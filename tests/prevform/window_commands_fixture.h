@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/prevform/preview_window_fixture.h"
-#include "tests/printing/job_folder.h"
+#include "tests/support/job_folder.h"
 
 class WindowCommandTest : public PreviewWindowTest {
  protected:

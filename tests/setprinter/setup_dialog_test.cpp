@@ -1,18 +1,14 @@
 // The printer-setup dialog, driven while it is modal.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "platform/forms/printer_setup_dialog.h"
 #include "platform/printing/printer.h"
 #include "tests/setprinter/set_printer_fixture.h"
+#include "tests/support/modal_dialog.h"
 
 namespace {
 
@@ -21,40 +17,12 @@ class SetupDialog : public SetPrinterTest {
   void SetUp() override { UsePrinters("printers/two-printers.json"); }
 
   // Runs act on the dialog once it shows; act ends by clicking OK or Cancel.
-  // Whatever act leaves open is cancelled, so a failing test does not hang.
-  void WhenDialogShows(std::function<void(QDialog&)> act, int spins = 100) {
-    // The timers die with the test, so none reaches a dialog of another one.
-    QTimer::singleShot(0, &timers_, [this, act, spins] {
-      QDialog* dialog = nullptr;
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == "PrinterSetupDialog" && widget->isVisible())
-          dialog = qobject_cast<QDialog*>(widget);
-      if (!dialog) {
-        // Not shown yet: look again once the events queued before it ran.
-        if (spins > 0) WhenDialogShows(act, spins - 1);
-        return;
-      }
-      act(*dialog);
-      if (dialog->isVisible()) dialog->reject();
-    });
-  }
-
-  template <class Widget>
-  static Widget& Child(QDialog& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (!widget) throw std::runtime_error(std::string("no widget ") + name);
-    return *widget;
+  void WhenDialogShows(std::function<void(QDialog&)> act) {
+    ::WhenDialogShows(&timers_, "PrinterSetupDialog", std::move(act));
   }
 
   static void Choose(QDialog& dialog, const char* combo, const QString& text) {
-    QComboBox& box = Child<QComboBox>(dialog, combo);
-    const int index = box.findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box.setCurrentIndex(index);
-  }
-
-  static void Click(QDialog& dialog, const char* button) {
-    QTest::mouseClick(&Child<QAbstractButton>(dialog, button), Qt::LeftButton);
+    ASSERT_TRUE(ChooseInDialog(dialog, combo, text)) << text.toStdString();
   }
 
  private:
@@ -73,13 +41,14 @@ TEST_F(SetupDialog, ShowsTheComponentsSettingsAndCancelKeepsThem) {
   component->OnSetupDialogShow = TNotifyEvent(nullptr, record);
   component->OnSetupDialogClose = TNotifyEvent(nullptr, record);
   WhenDialogShows([](QDialog& dialog) {
-    EXPECT_EQ(Child<QComboBox>(dialog, "PrinterCombo").currentText(), "Canon MF4570dn");
-    EXPECT_EQ(Child<QComboBox>(dialog, "PaperCombo").currentText(), "A4");
-    EXPECT_EQ(Child<QComboBox>(dialog, "SourceCombo").currentText(), QString::fromUtf8("自動"));
-    EXPECT_TRUE(Child<QRadioButton>(dialog, "LandscapeRadio").isChecked());
+    EXPECT_EQ(DialogChild<QComboBox>(dialog, "PrinterCombo").currentText(), "Canon MF4570dn");
+    EXPECT_EQ(DialogChild<QComboBox>(dialog, "PaperCombo").currentText(), "A4");
+    EXPECT_EQ(DialogChild<QComboBox>(dialog, "SourceCombo").currentText(),
+              QString::fromUtf8("自動"));
+    EXPECT_TRUE(DialogChild<QRadioButton>(dialog, "LandscapeRadio").isChecked());
     Choose(dialog, "PaperCombo", "A3");
-    Click(dialog, "PortraitRadio");
-    Click(dialog, "CancelButton");
+    ClickDialogButton(dialog, "PortraitRadio");
+    ClickDialogButton(dialog, "CancelButton");
   });
 
   EXPECT_FALSE(component->ExecuteSetupDialog());
@@ -102,10 +71,10 @@ TEST_F(SetupDialog, AcceptedChoiceOfAnotherPrinterBecomesTheComponents) {
   component->OnPrinterChange = TNotifyEvent(nullptr, [&](TObject*) { ++changes; });
   WhenDialogShows([](QDialog& dialog) {
     Choose(dialog, "PrinterCombo", "PDF Writer");
-    EXPECT_EQ(Child<QComboBox>(dialog, "SourceCombo").currentText(), "Automatic");
+    EXPECT_EQ(DialogChild<QComboBox>(dialog, "SourceCombo").currentText(), "Automatic");
     Choose(dialog, "PaperCombo", "A5");
-    Click(dialog, "LandscapeRadio");
-    Click(dialog, "OkButton");
+    ClickDialogButton(dialog, "LandscapeRadio");
+    ClickDialogButton(dialog, "OkButton");
   });
 
   EXPECT_TRUE(component->ExecuteSetupDialog());
@@ -129,7 +98,7 @@ TEST_F(SetupDialog, AcceptedSourceOnTheSamePrinter) {
   InspectableSetPrinter* component = NewSelectedComponent();
   WhenDialogShows([](QDialog& dialog) {
     Choose(dialog, "SourceCombo", QString::fromUtf8("手差し"));
-    Click(dialog, "OkButton");
+    ClickDialogButton(dialog, "OkButton");
   });
   EXPECT_TRUE(component->ExecuteSetupDialog());
   EXPECT_EQ(PrinterDevMode().dmDefaultSource, DMBIN_MANUAL);
@@ -141,9 +110,9 @@ TEST_F(SetupDialog, OrientationIsOfferedOnlyWhenTheDriverHonoursIt) {
   UsePrinters("printers/no-orientation.json");
   InspectableSetPrinter* component = NewSelectedComponent();
   WhenDialogShows([](QDialog& dialog) {
-    EXPECT_FALSE(Child<QRadioButton>(dialog, "LandscapeRadio").isEnabled());
-    EXPECT_TRUE(Child<QComboBox>(dialog, "PaperCombo").isEnabled());
-    Click(dialog, "OkButton");
+    EXPECT_FALSE(DialogChild<QRadioButton>(dialog, "LandscapeRadio").isEnabled());
+    EXPECT_TRUE(DialogChild<QComboBox>(dialog, "PaperCombo").isEnabled());
+    ClickDialogButton(dialog, "OkButton");
   });
   EXPECT_TRUE(component->ExecuteSetupDialog());
   EXPECT_EQ(PrinterDevMode().dmOrientation, DMORIENT_PORTRAIT);

@@ -1,12 +1,14 @@
 // The test page recorded into a metafile and replayed into a 1240 x 1754
 // image (A4 at 150 dpi), side by side with Qt's QPicture doing the same
 // drawing, and the fill of the image alone as the floor of any replay. The
-// "bytes" counter is the memory the recorded page holds.
+// "bytes" counter is the memory the recorded page holds; the test page has
+// no pictures or bitmaps, so fonts and texts are its only payloads.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
+#include <set>
 
 #include "platform/graphics/display_list.h"
 #include "platform/graphics/drawing_functions.h"
@@ -76,13 +78,27 @@ void RecordTestPage(QPicture& picture) {
   painter.drawText(rb, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine, "ZelkovaRB");
 }
 
-// The records, plus the text each holds beyond the record itself.
+// A payload made by make_shared: its control block and the payload itself.
+template <class Payload>
+size_t SharedBytes(const std::shared_ptr<const Payload>&) {
+  return 16 + sizeof(Payload);
+}
+
+// Everything the recorded page keeps alive: the list and its record storage,
+// and each font and text payload once (with a text's own heap storage).
 size_t RecordedBytes(const TMetafile& metafile) {
-  size_t bytes = 0;
-  for (const MetaRecord& record : metafile.Records()->Records()) {
-    bytes += sizeof record;
-    if (const auto* text = std::get_if<TextRecord>(&record))
-      if (text->text.capacity() > std::string().capacity()) bytes += text->text.capacity() + 1;
+  const DisplayList& list = *metafile.Records();
+  size_t bytes = 16 + sizeof list + list.Records().capacity() * sizeof(MetaRecord);
+  std::set<const void*> payloads;
+  for (const MetaRecord& record : list.Records()) {
+    if (const auto* font = std::get_if<SelectFontRecord>(&record)) {
+      if (payloads.insert(font->font.get()).second) bytes += SharedBytes(font->font);
+    } else if (const auto* text = std::get_if<TextRecord>(&record)) {
+      if (!payloads.insert(text->run.get()).second) continue;
+      bytes += SharedBytes(text->run);
+      if (text->run->text.capacity() > std::string().capacity())
+        bytes += text->run->text.capacity() + 1;
+    }
   }
   return bytes;
 }

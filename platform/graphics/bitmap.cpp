@@ -53,7 +53,8 @@ void TBitmap::Assign(const TPersistent* source) {
 }
 
 MetaRecord TBitmap::StretchRecord(const TRect& rect, uint32_t copyMode) const {
-  return StretchBitmapRecord{rect, image_, copyMode};
+  return StretchBitmapRecord{
+      std::make_shared<const StretchedBitmap>(StretchedBitmap{rect, image_, copyMode})};
 }
 
 void TBitmap::LoadFromFile(const std::string& path) {

@@ -32,9 +32,9 @@ HDC TCanvas::Handle() {
 DeviceContext& TCanvas::RequireContext() {
   if (!dc_) throw EInvalidOperation("Canvas does not allow drawing");
   const LOGFONTA& font = font_->LogFont();
-  if (!selectedFont_ || std::memcmp(&*selectedFont_, &font, sizeof font) != 0) {
-    dc_->Emit(SelectFontRecord{font});
-    selectedFont_ = font;
+  if (!selectedFont_ || std::memcmp(selectedFont_.get(), &font, sizeof font) != 0) {
+    selectedFont_ = std::make_shared<const LOGFONTA>(font);
+    dc_->Emit(SelectFontRecord{selectedFont_});
   }
   if (selectedFontColor_ != font_->Color()) {
     dc_->Emit(SetTextColorRecord{font_->Color()});

@@ -98,7 +98,7 @@ class TCanvas : public TPersistent {
   TCopyMode copyMode_;
   int textFlags_ = 0;
   // What was last selected into the context by this canvas.
-  std::optional<LOGFONTA> selectedFont_;
+  std::shared_ptr<const LOGFONTA> selectedFont_;
   std::optional<TColor> selectedFontColor_;
   std::optional<PenData> selectedPen_;
   std::optional<BrushData> selectedBrush_;

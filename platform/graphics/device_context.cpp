@@ -6,6 +6,7 @@
 #include "platform/graphics/record_state.h"
 
 void DeviceContext::Emit(const MetaRecord& record) {
+  if (!ChangesState(state_, record)) return;
   Output(record);
   ApplyRecord(state_, record);
 }

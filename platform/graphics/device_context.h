@@ -49,7 +49,8 @@ class DeviceContext {
   void SetCaps(const DeviceCaps& caps) { caps_ = caps; }
 
   const DrawingState& State() const { return state_; }
-  // Sends a record to the device, then applies it to the state.
+  // Sends a record to the device, then applies it to the state; a state
+  // record that changes nothing is dropped.
   void Emit(const MetaRecord& record);
   // Back to the initial drawing state (the printer does this for a new sheet).
   void ResetState() { state_ = DrawingState(); }

@@ -1,8 +1,9 @@
 // A display list: the records of one recording, in drawing order. Appending a
-// record costs sizeof(MetaRecord) plus what its text, nested picture or bitmap
-// holds (those share their data). A finished list is never changed again; it
-// is held as shared_ptr<const DisplayList>, which makes copies of a metafile
-// cheap and independent of later recordings.
+// record costs sizeof(MetaRecord) (32 bytes) plus the payload of a font, text,
+// nested picture or bitmap record (shared by the record's copies). A list
+// being recorded grows in steps; Finish trims it to its records. A finished
+// list is never changed again; it is held as shared_ptr<const DisplayList>,
+// which makes copies of a metafile cheap and independent of later recordings.
 #pragma once
 
 #include <vector>
@@ -11,10 +12,28 @@
 
 class DisplayList {
  public:
-  void Append(MetaRecord record) { records_.push_back(std::move(record)); }
+  void Append(const MetaRecord& record) {
+    if (records_.capacity() == 0) records_.reserve(kFirstCapacity);
+    records_.push_back(record);
+  }
+  // The last record of a kind (variant index) among the few last records
+  // after the last drawing record, or null: a recorder replaces such a
+  // record when a later one makes it void.
+  MetaRecord* LastSinceDrawing(size_t kind) {
+    const size_t first = records_.size() > kStateLookBack ? records_.size() - kStateLookBack : 0;
+    for (size_t i = records_.size(); i-- > first;) {
+      if (std::visit([](const auto& r) { return r.kDraws; }, records_[i])) return nullptr;
+      if (records_[i].index() == kind) return &records_[i];
+    }
+    return nullptr;
+  }
+  // Gives back the room the list has grown beyond its records.
+  void Finish() { records_.shrink_to_fit(); }
   const std::vector<MetaRecord>& Records() const { return records_; }
   bool Empty() const { return records_.empty(); }
 
  private:
+  static constexpr size_t kFirstCapacity = 32;
+  static constexpr size_t kStateLookBack = 16;
   std::vector<MetaRecord> records_;
 };

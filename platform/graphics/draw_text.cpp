@@ -1,6 +1,7 @@
 // DrawTextA: lines of text aligned in a rectangle, each line one text record.
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics/drawing_functions.h"
@@ -10,16 +11,17 @@
 namespace {
 
 // Splits at CR LF, LF or CR.
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines(1);
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {
+      lines.push_back(text.substr(start, i - start));
       if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      lines.emplace_back();
-    } else {
-      lines.back() += text[i];
+      start = i + 1;
     }
   }
+  lines.push_back(text.substr(start));
   return lines;
 }
 
@@ -27,10 +29,10 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format) {
   if (!dc || !rect || (!text && length != 0)) return 0;
-  const std::string all =
-      length < 0 ? std::string(text) : std::string(text ? text : "", size_t(length));
-  const std::vector<std::string> lines =
-      (format & DT_SINGLELINE) ? std::vector<std::string>{all} : SplitLines(all);
+  const std::string_view all =
+      length < 0 ? std::string_view(text) : std::string_view(text ? text : "", size_t(length));
+  const std::vector<std::string_view> lines =
+      (format & DT_SINGLELINE) ? std::vector<std::string_view>{all} : SplitLines(all);
   const LOGFONTA& font = dc->State().font;
   const TEXTMETRICA tm = ToTextMetrics(font, MeasureFont(font));
   const bool prefix = !(format & DT_NOPREFIX);
@@ -68,7 +70,8 @@ int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format)
       left = rect->Right - widths[i];
     else if (format & DT_CENTER)
       left = rect->Left + (rect->Width() - widths[i]) / 2;
-    dc->Emit(TextRecord{TPoint(left, top + lineHeight * int(i)), lines[i], options, *rect});
+    dc->Emit(
+        TextRecord{TPoint(left, top + lineHeight * int(i)), std::string(lines[i]), options, *rect});
   }
   if (format & (DT_VCENTER | DT_BOTTOM)) return top - rect->Top + textHeight;
   return textHeight;

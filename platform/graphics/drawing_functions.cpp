@@ -1,6 +1,5 @@
 #include "platform/graphics/drawing_functions.h"
 
-
 #include "platform/graphics/font_metrics.h"
 #include "platform/graphics/text_layout_cache.h"
 

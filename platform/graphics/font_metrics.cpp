@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -73,14 +74,32 @@ DesignMetrics ReadDesignMetrics(const QFont& font) {
   return m;
 }
 
+// What the design metrics depend on: face, weight, slant and pitch.
+struct FaceKey {
+  char face[LF_FACESIZE];
+  LONG weight;
+  BYTE italic;
+  BYTE pitch;
+
+  explicit FaceKey(const LOGFONTA& logFont)
+      : face{},
+        weight(logFont.lfWeight),
+        italic(logFont.lfItalic != 0),
+        pitch(BYTE(logFont.lfPitchAndFamily & 3)) {
+    std::memcpy(face, logFont.lfFaceName, strnlen(logFont.lfFaceName, LF_FACESIZE));
+  }
+  friend bool operator<(const FaceKey& a, const FaceKey& b) {
+    if (const int order = std::memcmp(a.face, b.face, LF_FACESIZE)) return order < 0;
+    return std::tie(a.weight, a.italic, a.pitch) < std::tie(b.weight, b.italic, b.pitch);
+  }
+};
+
 // Design metrics by face, weight and slant; reading the tables is the slow
 // part and a page uses few fonts.
 const DesignMetrics& CachedDesignMetrics(const LOGFONTA& logFont) {
   static std::mutex mutex;
-  static std::map<std::string, DesignMetrics> cache;
-  const std::string key =
-      std::string(logFont.lfFaceName) + '\n' + std::to_string(logFont.lfWeight) + '\n' +
-      char('0' + (logFont.lfItalic != 0)) + char('0' + (logFont.lfPitchAndFamily & 3));
+  static std::map<FaceKey, DesignMetrics> cache;
+  const FaceKey key(logFont);
   std::lock_guard lock(mutex);
   auto found = cache.find(key);
   if (found == cache.end())

@@ -34,7 +34,8 @@ MetaRecord TIcon::StretchRecord(const TRect& rect, uint32_t copyMode) const {
   QSize size(std::abs(rect.Width()), std::abs(rect.Height()));
   if (size.isEmpty()) size = LargestSize(icon_);
   const QImage image = icon_.isNull() || size.isEmpty() ? QImage() : icon_.pixmap(size).toImage();
-  return StretchBitmapRecord{rect, image, copyMode};
+  return StretchBitmapRecord{
+      std::make_shared<const StretchedBitmap>(StretchedBitmap{rect, image, copyMode})};
 }
 
 void TIcon::LoadFromFile(const std::string& path) {

@@ -48,7 +48,8 @@ void TMetafile::Assign(const TPersistent* source) {
 MetafilePicture TMetafile::Picture() const { return {records_, Width(), Height()}; }
 
 MetaRecord TMetafile::StretchRecord(const TRect& rect, uint32_t) const {
-  return StretchPictureRecord{rect, Picture()};
+  return StretchPictureRecord{
+      std::make_shared<const StretchedPicture>(StretchedPicture{rect, Picture()})};
 }
 
 void TMetafile::Draw(QPainter& painter, const QRectF& target) const {

@@ -9,3 +9,6 @@ const char* RecordKindName(const MetaRecord& record) {
 #undef ZELKOVA_RECORD_NAME
   return kNames[record.index()];
 }
+
+TextRecord::TextRecord(TPoint at, std::string text, unsigned options, const TRect& rect)
+    : origin(at), run(std::make_shared<const TextRun>(TextRun{std::move(text), options, rect})) {}

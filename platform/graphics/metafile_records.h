@@ -6,7 +6,9 @@
 // Coordinates are in the logical units of the recording device context at the
 // time of the record; the mapping records define how they become pixels of
 // the reference device. Records are values: a record holds everything it
-// needs, a nested picture or bitmap shares its data (copy-on-write).
+// needs. Every record fits in 24 bytes (a MetaRecord is 32): what is bigger —
+// a font, a text with its options and rectangle, a stretched picture or
+// bitmap — lives in an immutable payload that the record's copies share.
 #pragma once
 
 #include <QImage>
@@ -94,7 +96,7 @@ struct SelectBrushRecord {
   static constexpr bool kDraws = false;
 };
 struct SelectFontRecord {
-  LOGFONTA font;
+  std::shared_ptr<const LOGFONTA> font;
   static constexpr bool kDraws = false;
 };
 struct MoveToRecord {
@@ -118,23 +120,36 @@ struct FillRectRecord {
   BrushData brush;
   static constexpr bool kDraws = true;
 };
-// One line of text whose character cell starts at origin (top-left).
-struct TextRecord {
-  TPoint origin;
+// The text of a text record with its options (ETO_*, TEXT_PREFIX) and the
+// rectangle they refer to.
+struct TextRun {
   std::string text;
   unsigned options;
   TRect rect;
-  static constexpr bool kDraws = true;
 };
-struct StretchPictureRecord {
+// One line of text whose character cell starts at origin (top-left).
+struct TextRecord {
+  TPoint origin;
+  std::shared_ptr<const TextRun> run;
+  static constexpr bool kDraws = true;
+
+  TextRecord(TPoint origin, std::string text, unsigned options, const TRect& rect);
+};
+struct StretchedPicture {
   TRect rect;
   MetafilePicture picture;
+};
+struct StretchPictureRecord {
+  std::shared_ptr<const StretchedPicture> stretch;
   static constexpr bool kDraws = true;
 };
-struct StretchBitmapRecord {
+struct StretchedBitmap {
   TRect rect;
   QImage image;
   uint32_t copyMode;
+};
+struct StretchBitmapRecord {
+  std::shared_ptr<const StretchedBitmap> stretch;
   static constexpr bool kDraws = true;
 };
 
@@ -168,6 +183,7 @@ using MetaRecord =
     std::variant<ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_TYPE, ZELKOVA_RECORD_COMMA)>;
 #undef ZELKOVA_RECORD_COMMA
 #undef ZELKOVA_RECORD_TYPE
+static_assert(sizeof(MetaRecord) <= 32, "big record data belongs in a shared payload");
 
 // The name of the record's kind ("TextRecord", ...), for dumps and messages.
 const char* RecordKindName(const MetaRecord& record);

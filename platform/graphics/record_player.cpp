@@ -253,7 +253,8 @@ struct RecordDrawer {
     FillBrush(DeviceRect(full, r.rect), r.brush);
   }
 
-  void operator()(const TextRecord& r) {
+  void operator()(const TextRecord& record) {
+    const TextRun& r = *record.run;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (r.options & (ETO_OPAQUE | ETO_CLIPPED)) {
       const QRect box = DeviceRect(full, r.rect);
@@ -265,7 +266,7 @@ struct RecordDrawer {
     // Text stays upright under the context's own mapping; the base transform
     // (a stretch-draw, possibly mirrored) applies in full.
     const QTransform mapping = LogicalToDevice(state);
-    const QPointF origin = mapping.map(QPointF(r.origin.X, r.origin.Y));
+    const QPointF origin = mapping.map(QPointF(record.origin.X, record.origin.Y));
     QTransform text;
     text.translate(origin.x(), origin.y());
     text.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
@@ -278,7 +279,8 @@ struct RecordDrawer {
     line->Draw(painter, ToQColor(state.textColor));
   }
 
-  void operator()(const StretchPictureRecord& r) {
+  void operator()(const StretchPictureRecord& record) {
+    const StretchedPicture& r = *record.stretch;
     if (!r.picture.records || r.picture.widthPx <= 0 || r.picture.heightPx <= 0) return;
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
@@ -289,7 +291,8 @@ struct RecordDrawer {
     RecordPlayer(painter, inner, clip).Play(*r.picture.records);
   }
 
-  void operator()(const StretchBitmapRecord& r) {
+  void operator()(const StretchBitmapRecord& record) {
+    const StretchedBitmap& r = *record.stretch;
     if (r.image.isNull()) return;
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));

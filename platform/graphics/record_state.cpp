@@ -1,5 +1,7 @@
 #include "platform/graphics/record_state.h"
 
+#include <cstring>
+
 namespace {
 
 struct StateChanger {
@@ -22,7 +24,7 @@ struct StateChanger {
   void operator()(const SetTextColorRecord& r) { state.textColor = r.color; }
   void operator()(const SelectPenRecord& r) { state.pen = r.pen; }
   void operator()(const SelectBrushRecord& r) { state.brush = r.brush; }
-  void operator()(const SelectFontRecord& r) { state.font = r.font; }
+  void operator()(const SelectFontRecord& r) { state.font = *r.font; }
   void operator()(const MoveToRecord& r) { state.position = r.point; }
   void operator()(const LineToRecord& r) { state.position = r.point; }
   // Shapes, text and pictures leave the state as it is.
@@ -30,7 +32,49 @@ struct StateChanger {
   void operator()(const Drawing&) {}
 };
 
+struct ChangeFinder {
+  const DrawingState& state;
+
+  bool operator()(const SetMapModeRecord& r) const {
+    if (r.mode != state.mapMode) return true;
+    return r.mode == MM_TEXT &&
+           (state.windowExt != TSize(1, 1) || state.viewportExt != TSize(1, 1));
+  }
+  bool operator()(const SetWindowExtRecord& r) const { return r.extent != state.windowExt; }
+  bool operator()(const SetViewportExtRecord& r) const { return r.extent != state.viewportExt; }
+  bool operator()(const SetWindowOrgRecord& r) const { return r.origin != state.windowOrg; }
+  bool operator()(const SetViewportOrgRecord& r) const { return r.origin != state.viewportOrg; }
+  bool operator()(const SetBkModeRecord& r) const { return r.mode != state.bkMode; }
+  bool operator()(const SetBkColorRecord& r) const { return r.color != state.bkColor; }
+  bool operator()(const SetTextColorRecord& r) const { return r.color != state.textColor; }
+  bool operator()(const SelectPenRecord& r) const { return r.pen != state.pen; }
+  bool operator()(const SelectBrushRecord& r) const { return r.brush != state.brush; }
+  bool operator()(const SelectFontRecord& r) const {
+    return std::memcmp(r.font.get(), &state.font, sizeof state.font) != 0;
+  }
+  bool operator()(const MoveToRecord& r) const { return r.point != state.position; }
+  // Clips, shapes, text and pictures always count.
+  template <class Other>
+  bool operator()(const Other&) const {
+    return true;
+  }
+};
+
 }  // namespace
+
+bool ChangesState(const DrawingState& state, const MetaRecord& record) {
+  return std::visit(ChangeFinder{state}, record);
+}
+
+bool SetsIndependentValue(const MetaRecord& record) {
+  return std::holds_alternative<SetBkModeRecord>(record) ||
+         std::holds_alternative<SetBkColorRecord>(record) ||
+         std::holds_alternative<SetTextColorRecord>(record) ||
+         std::holds_alternative<SelectPenRecord>(record) ||
+         std::holds_alternative<SelectBrushRecord>(record) ||
+         std::holds_alternative<SelectFontRecord>(record) ||
+         std::holds_alternative<MoveToRecord>(record);
+}
 
 void ApplyRecord(DrawingState& state, const MetaRecord& record) {
   std::visit(StateChanger{state}, record);

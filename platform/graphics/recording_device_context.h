@@ -1,12 +1,15 @@
 // The device context of a metafile canvas: it has the metrics of the
 // reference device and appends every record it receives to a display list,
-// which it hands over when the recording closes.
+// which it hands over when the recording closes. A selection, colour,
+// background mode or position that is set again before anything is drawn
+// replaces the earlier record instead of adding one.
 #pragma once
 
 #include <memory>
 
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/display_list.h"
+#include "platform/graphics/record_state.h"
 
 class RecordingDeviceContext : public DeviceContext {
  public:
@@ -14,11 +17,21 @@ class RecordingDeviceContext : public DeviceContext {
       : DeviceContext(referenceCaps), list_(std::make_shared<DisplayList>()) {}
 
   // The finished list; the context records nothing afterwards.
-  std::shared_ptr<const DisplayList> Finish() { return std::move(list_); }
+  std::shared_ptr<const DisplayList> Finish() {
+    if (list_) list_->Finish();
+    return std::move(list_);
+  }
 
  protected:
   void Output(const MetaRecord& record) override {
-    if (list_) list_->Append(record);
+    if (!list_) return;
+    if (SetsIndependentValue(record)) {
+      if (MetaRecord* earlier = list_->LastSinceDrawing(record.index())) {
+        *earlier = record;
+        return;
+      }
+    }
+    list_->Append(record);
   }
 
  private:

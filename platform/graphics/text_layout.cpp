@@ -24,7 +24,7 @@ int StripPrefixes(QString& text) {
 
 }  // namespace
 
-LineLayout::LineLayout(const LOGFONTA& logFont, const std::string& utf8, bool prefix)
+LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool prefix)
     : metrics_(MeasureFont(logFont)), scale_(metrics_.emHeight / kReferencePixelSize) {
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   const int marked = prefix ? StripPrefixes(text) : -1;

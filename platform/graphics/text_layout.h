@@ -8,14 +8,14 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
-#include <string>
+#include <string_view>
 
 #include "platform/graphics/font_metrics.h"
 
 class LineLayout {
  public:
   // With Prefix, '&' marks the next character (underlined) and "&&" is '&'.
-  LineLayout(const LOGFONTA& logFont, const std::string& utf8, bool prefix);
+  LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool prefix);
 
   double Width() const;   // logical units
   double Height() const;  // cell height (ascent + descent), logical units

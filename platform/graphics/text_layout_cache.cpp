@@ -2,15 +2,18 @@
 
 #include <list>
 #include <mutex>
+#include <string>
 #include <unordered_map>
 
 namespace {
 
 constexpr size_t kCapacity = 512;
 
-// The font record's bytes, the prefix flag and the text.
-std::string Key(const LOGFONTA& logFont, const std::string& utf8, bool prefix) {
-  std::string key(reinterpret_cast<const char*>(&logFont), sizeof logFont);
+// The font record's bytes, the prefix flag and the text, in a buffer of the
+// calling thread so that a hit allocates nothing.
+const std::string& Key(const LOGFONTA& logFont, std::string_view utf8, bool prefix) {
+  thread_local std::string key;
+  key.assign(reinterpret_cast<const char*>(&logFont), sizeof logFont);
   key += prefix ? '1' : '0';
   key += utf8;
   return key;
@@ -30,9 +33,9 @@ LayoutCache& Cache() {
 
 }  // namespace
 
-std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont,
-                                                   const std::string& utf8, bool prefix) {
-  std::string key = Key(logFont, utf8, prefix);
+std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont, std::string_view utf8,
+                                                   bool prefix) {
+  const std::string& key = Key(logFont, utf8, prefix);
   LayoutCache& cache = Cache();
   {
     std::lock_guard lock(cache.mutex);
@@ -45,7 +48,7 @@ std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont,
   auto layout = std::make_shared<const LineLayout>(logFont, utf8, prefix);
   std::lock_guard lock(cache.mutex);
   if (auto found = cache.index.find(key); found != cache.index.end()) return found->second->second;
-  cache.recent.emplace_front(std::move(key), layout);
+  cache.recent.emplace_front(key, layout);
   cache.index.emplace(cache.recent.front().first, cache.recent.begin());
   if (cache.recent.size() > kCapacity) {
     cache.index.erase(cache.recent.back().first);

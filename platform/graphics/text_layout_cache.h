@@ -7,9 +7,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "platform/graphics/text_layout.h"
 
-std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont,
-                                                   const std::string& utf8, bool prefix);
+std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont, std::string_view utf8,
+                                                   bool prefix);

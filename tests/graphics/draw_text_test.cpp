@@ -49,8 +49,8 @@ TEST_P(DrawTextAlign, CellIsPlacedByTheFlags) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(extent.cy, tm.tmHeight);
   EXPECT_EQ(text->origin, c.origin(extent.cx, tm.tmHeight));
-  EXPECT_EQ(text->options & ETO_CLIPPED, ETO_CLIPPED);
-  EXPECT_EQ(text->rect, kBox);
+  EXPECT_EQ(text->run->options & ETO_CLIPPED, ETO_CLIPPED);
+  EXPECT_EQ(text->run->rect, kBox);
   EXPECT_EQ(returned, c.result(tm.tmHeight));
 }
 

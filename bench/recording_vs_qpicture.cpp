@@ -88,7 +88,7 @@ size_t SharedBytes(const std::shared_ptr<const Payload>&) {
 // and each font and text payload once (with a text's own heap storage).
 size_t RecordedBytes(const TMetafile& metafile) {
   const DisplayList& list = *metafile.Records();
-  size_t bytes = 16 + sizeof list + list.Records().capacity() * sizeof(MetaRecord);
+  size_t bytes = SharedBytes(metafile.Records()) + list.Records().capacity() * sizeof(MetaRecord);
   std::set<const void*> payloads;
   for (const MetaRecord& record : list.Records()) {
     if (const auto* font = std::get_if<SelectFontRecord>(&record)) {

@@ -1,7 +1,7 @@
 #include "platform/graphics/text_layout.h"
 
+#include <QPaintEngine>
 #include <QTextCharFormat>
-#include <QTextLayout>
 #include <QTextOption>
 
 namespace {
@@ -25,10 +25,14 @@ int StripPrefixes(QString& text) {
 }  // namespace
 
 LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool prefix)
-    : metrics_(MeasureFont(logFont)), scale_(metrics_.emHeight / kReferencePixelSize) {
+    : metrics_(MeasureFont(logFont)),
+      scale_(metrics_.emHeight / kReferencePixelSize),
+      layout_(std::make_unique<QTextLayout>()) {
   QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
   const int marked = prefix ? StripPrefixes(text) : -1;
-  QTextLayout layout(text, ReferenceFont(logFont));
+  QTextLayout& layout = *layout_;
+  layout.setText(text);
+  layout.setFont(ReferenceFont(logFont));
   QTextOption option;
   option.setUseDesignMetrics(true);
   option.setWrapMode(QTextOption::NoWrap);
@@ -44,7 +48,7 @@ LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool pref
   layout.endLayout();
   if (layout.lineCount() == 0) return;
   width_ = line.naturalTextWidth();
-  // The runs are placed on the line's baseline; the cell's baseline is the
+  // The glyphs sit on the line's own baseline; the cell's baseline is the
   // font's design ascent.
   baseline_ = metrics_.ascent / scale_ - line.ascent();
   runs_ = layout.glyphRuns();
@@ -55,8 +59,12 @@ double LineLayout::Width() const { return width_ * scale_ * metrics_.stretch; }
 double LineLayout::Height() const { return metrics_.ascent + metrics_.descent; }
 
 void LineLayout::Draw(QPainter& painter, const QColor& color) const {
-  if (runs_.isEmpty()) return;
+  if (layout_->lineCount() == 0) return;
   painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
+  if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+    layout_->draw(&painter, QPointF(0, baseline_));
+    return;
+  }
   for (const QGlyphRun& run : runs_) painter.drawGlyphRun(QPointF(0, baseline_), run);
 }

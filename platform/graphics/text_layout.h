@@ -1,13 +1,17 @@
 // One line of text laid out in logical units: shaped once at the reference
 // size with design metrics (no hinting), then scaled to the font's em height
 // and stretch. Measuring and drawing use the same layout, so the width that
-// DrawTextA aligns with is the width that is drawn. The layout keeps the
-// shaped glyph runs only, so drawing it again does not shape again.
+// DrawTextA aligns with is the width that is drawn. Onto an image the line is
+// drawn from its shaped glyph runs, which does not shape it again; other
+// painters (PDF, SVG) get it through the text layout, which passes the
+// characters on with the glyphs so that the text stays text there.
 #pragma once
 
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
+#include <QTextLayout>
+#include <memory>
 #include <string_view>
 
 #include "platform/graphics/font_metrics.h"
@@ -30,5 +34,6 @@ class LineLayout {
   double scale_;         // logical units per reference pixel
   double width_ = 0;     // reference pixels
   double baseline_ = 0;  // reference pixels below the cell top
+  std::unique_ptr<QTextLayout> layout_;
   QList<QGlyphRun> runs_;
 };

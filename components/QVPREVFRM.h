@@ -25,6 +25,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "components/qvPrevTypes.h"
@@ -150,6 +151,10 @@ class TqvPrevForm : public TForm {
   void PlaceImage(const TqvImageBounds& bounds);
   // The paper name for the status bar.
   std::string StatusPaperName() const;
+  // After a command that printed with the dialog's choice: the engine's
+  // printer settings back from their snapshot. A failure of that is kept in
+  // failure unless an earlier one is there.
+  void RestorePrinterSettingsAfter(std::exception_ptr& failure);
 
   TCustomqvPrev* FPrev = nullptr;
   bool FViewReady = false;

@@ -76,11 +76,7 @@ void TqvPrevForm::ActionHardCopyExecute(TObject*) {
     failure = std::current_exception();
   }
   // In every case: the dialog's choice served this one hard copy.
-  try {
-    FPrev->RestorePrinterSettings();
-  } catch (...) {
-    if (!failure) failure = std::current_exception();
-  }
+  RestorePrinterSettingsAfter(failure);
   DisplayPage();
   Application()->ProcessMessages();
   if (failure) std::rethrow_exception(failure);

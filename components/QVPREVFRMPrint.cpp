@@ -72,11 +72,7 @@ void TqvPrevForm::PrintBtnClick(TObject*) {
     failure = std::current_exception();
   }
   // In every case: the snapshot's settings and the page shown before.
-  try {
-    FPrev->RestorePrinterSettings();
-  } catch (...) {
-    if (!failure) failure = std::current_exception();
-  }
+  RestorePrinterSettingsAfter(failure);
   FPrev->FCurrentPage = shownPage;
   DisplayPage();
   Screen()->SetCursor(crDefault);
@@ -112,4 +108,12 @@ void TqvPrevForm::PrinterSetBtnClick(TObject* Sender) {
     throw;
   }
   fitAndUnfreeze();
+}
+
+void TqvPrevForm::RestorePrinterSettingsAfter(std::exception_ptr& failure) {
+  try {
+    FPrev->RestorePrinterSettings();
+  } catch (...) {
+    if (!failure) failure = std::current_exception();
+  }
 }

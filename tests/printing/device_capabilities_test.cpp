@@ -27,14 +27,6 @@ std::vector<std::string> Names(const char* device, WORD capability, int width) {
   return names;
 }
 
-std::string WriteFile(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + name;
-  FILE* file = fopen(path.c_str(), "w");
-  fputs(text.c_str(), file);
-  fclose(file);
-  return path;
-}
-
 }  // namespace
 
 TEST(DeviceCapabilities, ListsPapersAndBinsAsParallelArrays) {
@@ -51,7 +43,7 @@ TEST(DeviceCapabilities, ListsPapersAndBinsAsParallelArrays) {
 
 TEST(DeviceCapabilities, NamesThatFillTheElementHaveNoTerminator) {
   const std::string paper(64, 'P'), bin(24, 'B');
-  ScopedPrinters printers(WriteFile(
+  ScopedPrinters printers(WriteTempFile(
       "full-names.json",
       R"({"printers": [{"name": "Full", "resolution": {"x": 300, "y": 300}, "fields": 771,)"
       R"( "papers": [{"code": 9, "name": "A4", "width": 2480, "height": 3508},)"
@@ -79,10 +71,10 @@ TEST(DeviceCapabilities, UnknownDeviceOrCapabilityIsMinusOne) {
 }
 
 TEST(DeviceCapabilities, PrinterWithoutBinsReportsNone) {
-  ScopedPrinters printers(
-      WriteFile("no-bins.json",
-                R"({"printers": [{"name": "Bare", "resolution": {"x": 300, "y": 300}, "fields": 2,)"
-                R"( "papers": [{"code": 9, "name": "A4", "width": 2480, "height": 3508}]}]})"));
+  ScopedPrinters printers(WriteTempFile(
+      "no-bins.json",
+      R"({"printers": [{"name": "Bare", "resolution": {"x": 300, "y": 300}, "fields": 2,)"
+      R"( "papers": [{"code": 9, "name": "A4", "width": 2480, "height": 3508}]}]})"));
   EXPECT_EQ(DeviceCapabilitiesA("Bare", nullptr, DC_BINS, nullptr, nullptr), 0);
   EXPECT_EQ(DeviceCapabilitiesA("Bare", nullptr, DC_BINNAMES, nullptr, nullptr), 0);
 }

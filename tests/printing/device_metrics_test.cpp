@@ -35,14 +35,6 @@ void EditDeviceMode(Edit edit) {
   GlobalUnlock(block);
 }
 
-std::string WriteFile(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + name;
-  FILE* file = fopen(path.c_str(), "w");
-  fputs(text.c_str(), file);
-  fclose(file);
-  return path;
-}
-
 }  // namespace
 
 TEST(DeviceMetrics, CanonA4PortraitAtSixHundredDpi) {
@@ -64,7 +56,7 @@ TEST(DeviceMetrics, FollowPaperAndOrientationOfTheDeviceMode) {
 // Margins left 10, top 20, right 30, bottom 40 on a 1000 x 2000 sheet: landscape
 // turns the sheet counter-clockwise, so the page's left margin is the sheet's bottom.
 TEST(DeviceMetrics, LandscapeRotatesUnevenMarginsAndResolutions) {
-  ScopedPrinters printers(WriteFile(
+  ScopedPrinters printers(WriteTempFile(
       "uneven.json",
       R"({"printers": [{"name": "Uneven", "resolution": {"x": 300, "y": 150}, "fields": 3,)"
       R"( "papers": [{"code": 9, "name": "A4", "width": 1000, "height": 2000,)"

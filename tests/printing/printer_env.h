@@ -1,7 +1,10 @@
 // Points the spooler at a virtual printer file for the duration of a test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/printing/printer.h"
@@ -23,3 +26,10 @@ class ScopedPrinters {
   ScopedPrinters(const ScopedPrinters&) = delete;
   ScopedPrinters& operator=(const ScopedPrinters&) = delete;
 };
+
+// Writes text to a file of the test's temporary folder; its path.
+inline std::string WriteTempFile(const std::string& name, const std::string& text) {
+  const std::string path = testing::TempDir() + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}

@@ -10,12 +10,6 @@
 
 namespace {
 
-std::string WriteFile(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + name;
-  std::ofstream(path, std::ios::binary) << text;
-  return path;
-}
-
 // A valid printer with one member replaced by Member (a JSON fragment).
 std::string Printer(const std::string& member, const std::string& name = "P") {
   return R"({"name": ")" + name +
@@ -40,11 +34,11 @@ TEST_P(BadPrinterFiles, RaiseEPrinterNamingTheFileAndTheProblem) {
   const BadFile& bad = GetParam();
   // One file per case: the cases may run side by side in separate processes.
   const std::string path =
-      WriteFile("bad-" +
-                    std::string(testing::UnitTest::GetInstance()->current_test_info()->name())
-                        .substr(sizeof("RaiseEPrinterNamingTheFileAndTheProblem")) +
-                    ".json",
-                bad.text);
+      WriteTempFile("bad-" +
+                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name())
+                            .substr(sizeof("RaiseEPrinterNamingTheFileAndTheProblem")) +
+                        ".json",
+                    bad.text);
   try {
     ReadPrinterFile(path);
     FAIL() << "read without an error";
@@ -128,7 +122,7 @@ TEST(PrinterFile, MissingFileIsReported) {
 }
 
 TEST(PrinterFile, BrokenFileFailsEveryUseOfTheSpoolerUntilReplaced) {
-  ScopedPrinters printers(WriteFile("broken.json", "{\"printers\": [1]}"));
+  ScopedPrinters printers(WriteTempFile("broken.json", "{\"printers\": [1]}"));
   EXPECT_THROW(::Printer()->Printers(), EPrinter);
   EXPECT_THROW(::Printer()->Printers(), EPrinter);
 }
@@ -142,8 +136,8 @@ TEST(PrinterFile, ShippedFilesAllRead) {
 
 TEST(PrinterFile, DefaultIsTheMarkedPrinterOrElseTheFirst) {
   EXPECT_EQ(ReadPrinterFile(SourcePath("printers/hp-pair.json")).defaultPrinter, "HP LaserJet");
-  EXPECT_EQ(ReadPrinterFile(
-                WriteFile("unmarked.json", "{\"printers\": [" + Printer("\"port\": \"a\"") + "]}"))
+  EXPECT_EQ(ReadPrinterFile(WriteTempFile("unmarked.json",
+                                          "{\"printers\": [" + Printer("\"port\": \"a\"") + "]}"))
                 .defaultPrinter,
             "P");
 }

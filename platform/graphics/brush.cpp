@@ -1,5 +1,10 @@
 #include "platform/graphics/brush.h"
 
+void TBrush::SetColor(TColor color) {
+  data_.color = color;
+  if (data_.style == bsClear) data_.style = bsSolid;
+}
+
 void TBrush::Assign(const TPersistent* source) {
   if (auto* brush = dynamic_cast<const TBrush*>(source)) {
     data_ = brush->data_;

@@ -1,6 +1,7 @@
 // TBrush: the fill attributes of a canvas. bsClear fills nothing; the hatch
 // styles draw their lines in Color and, in OPAQUE background mode, their gaps
-// in the background colour.
+// in the background colour. Giving a clear brush a colour makes it solid;
+// making a brush clear keeps its colour.
 #pragma once
 
 #include "platform/classes/component.h"
@@ -28,7 +29,7 @@ class TBrush : public TPersistent {
   ZELKOVA_CLASS_NAME(TBrush)
 
   TColor Color() const { return data_.color; }
-  void SetColor(TColor color) { data_.color = color; }
+  void SetColor(TColor color);
   TBrushStyle Style() const { return data_.style; }
   void SetStyle(TBrushStyle style) { data_.style = style; }
 

@@ -1,5 +1,7 @@
 // The page background of view pages: paper colour, OnNoPrintDraw and the
 // tractor-feed marks.
+#include <functional>
+
 #include "platform/graphics/image_device_context.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -23,13 +25,17 @@ QRgb Rgb(TColor color) {
 // image taller than the sheet, so that the row of holes below it shows.
 class TractorTest : public EngineTest {
  protected:
-  QImage Background(const std::string& printers) {
+  // noPrintDraw, when given, runs as the OnNoPrintDraw handler on the canvas.
+  QImage Background(const std::string& printers,
+                    std::function<void(TCanvas&)> noPrintDraw = nullptr) {
     UsePrinters(printers);
     auto* prev = new BackgroundPrev(&form_);
     QImage image(2200, 3300, QImage::Format_RGB32);
     image.fill(Qt::black);
     ImageDeviceContext dc(image);
     TCanvas canvas(&dc);
+    if (noPrintDraw)
+      prev->OnNoPrintDraw = TqvPrevPageEvent(nullptr, [&](TObject*, int) { noPrintDraw(canvas); });
     prev->DrawPageBackground(&canvas, 2099, 2969);
     designBinName_ = prev->DesignBinName();
     return image;
@@ -59,6 +65,14 @@ TEST_F(TractorTest, HolesEveryHalfInchAndPerforationsOnTractorPaper) {
     }
     EXPECT_TRUE(silver && gap) << "dotted line at " << x;
   }
+}
+
+// A handler that leaves the brush clear does not leave the holes unfilled.
+TEST_F(TractorTest, HolesAreFilledAfterAHandlerClearedTheBrush) {
+  const QImage image =
+      Background("dot-matrix.json", [](TCanvas& canvas) { canvas.Brush()->SetStyle(bsClear); });
+  EXPECT_EQ(image.pixel(60, 60), Rgb(clBtnFace));
+  EXPECT_EQ(image.pixel(2099 - 60, 60), Rgb(clBtnFace));
 }
 
 TEST_F(TractorTest, OtherPaperHasNoMarks) {

@@ -119,3 +119,16 @@ TEST_F(DrawingTest, TextDoesNotCoverTheFrame) {
   const QImage image = RenderToImage(prev_->StoredPage(1), 2099, 2969);
   for (int x = 160; x < 860; x += 10) EXPECT_TRUE(Inked(image, x, 300)) << x;
 }
+
+// Page set-up leaves the brush clear; giving it a colour makes it solid again,
+// on the first page and on one opened by NewPage.
+TEST_F(DrawingTest, BrushColourFillsAfterPageSetUp) {
+  prev_->Canvas()->Brush()->SetColor(clBlack);
+  prev_->Canvas()->FillRect(TRect(300, 300, 600, 600));
+  prev_->NewPage();
+  prev_->Canvas()->Brush()->SetColor(clBlack);
+  prev_->DrawRectangle(300, 600, 300, 600);
+  prev_->EndDoc();
+  for (int page : {1, 2})
+    EXPECT_TRUE(Inked(RenderToImage(prev_->StoredPage(page), 2099, 2969), 450, 450)) << page;
+}

@@ -1,6 +1,8 @@
 // Exact pixels of shapes drawn through a canvas onto an image.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "pixel_surface.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/canvas.h"
@@ -32,6 +34,60 @@ TEST(Shapes, RectangleFillsInteriorWithBrush) {
   EXPECT_EQ(surface.At(3, 2), qRgb(255, 0, 0));
   EXPECT_EQ(surface.InkBounds(), QRect(1, 1, 3, 2));
 }
+
+struct BrushCase {
+  const char* name;
+  std::function<void(TBrush&)> set;
+  QRgb fill;
+
+  friend void PrintTo(const BrushCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BrushRules : public testing::TestWithParam<BrushCase> {};
+
+// A clear brush given a colour becomes solid; making a brush clear keeps its
+// colour for the next solid fill. Rectangle and FillRect both follow it.
+TEST_P(BrushRules, FillFollowsColourAndStyle) {
+  PixelSurface surface(12, 6);
+  TCanvas canvas(surface.dc());
+  canvas.Pen()->SetStyle(psClear);
+  GetParam().set(*canvas.Brush());
+  canvas.Rectangle(1, 1, 5, 5);
+  canvas.FillRect(TRect(7, 1, 11, 5));
+  EXPECT_EQ(surface.At(2, 2), GetParam().fill);
+  EXPECT_EQ(surface.At(8, 2), GetParam().fill);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BrushRules,
+                         testing::Values(BrushCase{"ColourOnClearBrush",
+                                                   [](TBrush& b) {
+                                                     b.SetStyle(bsClear);
+                                                     b.SetColor(clRed);
+                                                   },
+                                                   qRgb(255, 0, 0)},
+                                         BrushCase{"SameColourOnClearBrush",
+                                                   [](TBrush& b) {
+                                                     b.SetColor(clRed);
+                                                     b.SetStyle(bsClear);
+                                                     b.SetColor(clRed);
+                                                   },
+                                                   qRgb(255, 0, 0)},
+                                         BrushCase{"ClearAfterColour",
+                                                   [](TBrush& b) {
+                                                     b.SetColor(clRed);
+                                                     b.SetStyle(bsClear);
+                                                   },
+                                                   qRgb(255, 255, 255)},
+                                         BrushCase{"SolidAgainAfterClear",
+                                                   [](TBrush& b) {
+                                                     b.SetColor(clRed);
+                                                     b.SetStyle(bsClear);
+                                                     b.SetStyle(bsSolid);
+                                                   },
+                                                   qRgb(255, 0, 0)}),
+                         [](const testing::TestParamInfo<BrushCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST(Shapes, WidePenIsCentredOnTheEdge) {
   PixelSurface surface(20, 20);

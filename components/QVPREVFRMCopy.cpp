@@ -53,8 +53,13 @@ void PrintPicture(const TBitmap& picture) {
 
 void TqvPrevForm::ActionPageCopyExecute(TObject*) {
   if (!FPrev || !FPrev->FMetafile) return;
-  Clipboard()->Clear();
-  Clipboard()->Assign(FPrev->RenderPage(FPrev->FCurrentPage));
+  // A page without a size (no printer and no stored page) has no picture;
+  // the clipboard keeps what it holds.
+  TMetafile* page = FPrev->RenderPage(FPrev->FCurrentPage);
+  if (page && page->MMWidth() > 0 && page->MMHeight() > 0) {
+    Clipboard()->Clear();
+    Clipboard()->Assign(page);
+  }
   Application()->ProcessMessages();
 }
 

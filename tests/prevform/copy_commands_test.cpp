@@ -60,6 +60,21 @@ TEST_F(PageCopyTest, BeforeAnythingIsRecordedTheClipboardStaysAsItWas) {
   EXPECT_FALSE(Clipboard()->HasFormat(CF_ENHMETAFILE));
 }
 
+// An engine made at run time without printers has no stored page, so its
+// page has no size and no picture: the copy leaves the clipboard alone.
+class PageWithoutSizeCopyTest : public WindowCommandTest {
+ protected:
+  PageWithoutSizeCopyTest() : WindowCommandTest("none.json") {}
+};
+
+TEST_F(PageWithoutSizeCopyTest, TheClipboardStaysAsItWasAndNothingIsRaised) {
+  ShowDocument(1);
+  ASSERT_EQ(prev_->DocPageWidth(), 0);
+  SystemClipboard().setText("kept");
+  EXPECT_NO_THROW(window_->ActionPageCopyExecute(window_->N1));
+  EXPECT_EQ(SystemClipboard().text(), "kept");
+}
+
 TEST_F(PageCopyTest, TheWindowsPictureReplacesTheClipboard) {
   ShowDocument(1);
   SystemClipboard().setText("replaced");

@@ -92,6 +92,10 @@ class TCustomqvPrev : public TComponent {
   void LinkForm(TComponent* component);
   // SetPrev on the linked window when it is a TqvPrevForm; its result.
   bool BindLinkedWindow();
+  // After a failure on the way to showing the window: the window is hidden
+  // and nothing is showing; a window this component created is unlinked and
+  // freed, one found by name stays linked, as after closing.
+  void DropFailedPreviewForm();
   // The pages from..to onto the printer's canvas, a new sheet between two.
   void PrintPages(int from, int to);
   // MM_TEXT on the printer's canvas, the end of the job, pending messages;

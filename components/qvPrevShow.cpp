@@ -51,9 +51,14 @@ void TCustomqvPrev::Preview() {
   }
   BusyGuard busy(FIdle);
   if (AttachPreviewForm()) {
-    MakeDocument();
-    FFormShowing = true;
-    FForm->ShowModal();
+    try {
+      MakeDocument();
+      FFormShowing = true;
+      FForm->ShowModal();
+    } catch (...) {
+      DropFailedPreviewForm();
+      throw;
+    }
     if (FFormOwned) {
       // The window's close handler has normally unlinked and released it.
       if (FForm) FForm->Free();
@@ -92,9 +97,25 @@ void TCustomqvPrev::PreviewModeless() {
     return;
   }
   if (!AttachPreviewForm()) return;
-  MakeDocument();
-  static_cast<TqvPrevForm*>(FForm)->ShowPreview();
+  try {
+    MakeDocument();
+    static_cast<TqvPrevForm*>(FForm)->ShowPreview();
+  } catch (...) {
+    DropFailedPreviewForm();
+    throw;
+  }
   FFormShowing = true;
+}
+
+void TCustomqvPrev::DropFailedPreviewForm() {
+  FFormShowing = false;
+  if (!FForm) return;
+  FForm->Hide();
+  if (!FFormOwned) return;
+  TForm* window = FForm;
+  FForm = nullptr;
+  FFormName.clear();
+  window->Free();
 }
 
 bool TCustomqvPrev::AttachPreviewForm() {

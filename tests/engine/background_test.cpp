@@ -11,6 +11,7 @@ namespace {
 class BackgroundPrev : public TqvPrev {
  public:
   using TqvPrev::DrawPageBackground;
+  using TqvPrev::FCurrentPage;
   using TqvPrev::TqvPrev;
 };
 
@@ -29,6 +30,9 @@ class TractorTest : public EngineTest {
   QImage Background(const std::string& printers,
                     std::function<void(TCanvas&)> noPrintDraw = nullptr) {
     UsePrinters(printers);
+    return BackgroundOnCurrentPrinters(std::move(noPrintDraw));
+  }
+  QImage BackgroundOnCurrentPrinters(std::function<void(TCanvas&)> noPrintDraw = nullptr) {
     auto* prev = new BackgroundPrev(&form_);
     QImage image(2200, 3300, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -75,6 +79,14 @@ TEST_F(TractorTest, HolesAreFilledAfterAHandlerClearedTheBrush) {
   EXPECT_EQ(image.pixel(2099 - 60, 60), Rgb(clBtnFace));
 }
 
+// The paper source "ﾄﾗｸﾀ(後)" is written in half-width katakana.
+TEST_F(TractorTest, HalfWidthTractorBinHasMarks) {
+  UsePrinterFile(SourcePath("tests/engine/half-width-tractor.json"));
+  const QImage image = BackgroundOnCurrentPrinters();
+  EXPECT_EQ(designBinName_, "ﾄﾗｸﾀ(後)");
+  EXPECT_EQ(image.pixel(60, 60), Rgb(clBtnFace));
+}
+
 TEST_F(TractorTest, OtherPaperHasNoMarks) {
   const QImage image = Background("two-printers.json");
   EXPECT_EQ(designBinName_, "自動");
@@ -114,4 +126,22 @@ TEST_F(EngineTest, ViewPageLayersPaperHandlerPageAndBeforeView) {
   const QImage stored = RenderToImage(prev->StoredPage(1), 2099, 2969);
   EXPECT_EQ(stored.pixel(400, 400), qRgb(255, 255, 255)) << "the stored page stays as recorded";
   EXPECT_EQ(stored.pixel(1100, 1100), qRgb(0, 0, 0));
+}
+
+// OnNoPrintDraw is told the current page, OnBeforeView the page rendered.
+TEST_F(EngineTest, NoPrintDrawIsGivenTheCurrentPage) {
+  auto* prev = new BackgroundPrev(&form_);
+  prev->BeginDoc();
+  prev->NewPage();
+  prev->NewPage();
+  prev->EndDoc();
+  prev->FCurrentPage = 2;
+  int noPrintDrawPage = 0, beforeViewPage = 0;
+  prev->OnNoPrintDraw =
+      TqvPrevPageEvent(nullptr, [&](TObject*, int page) { noPrintDrawPage = page; });
+  prev->OnBeforeView =
+      TqvPrevPageEvent(nullptr, [&](TObject*, int page) { beforeViewPage = page; });
+  prev->RenderPage(3);
+  EXPECT_EQ(noPrintDrawPage, 2);
+  EXPECT_EQ(beforeViewPage, 3);
 }

@@ -132,3 +132,18 @@ TEST_F(DrawingTest, BrushColourFillsAfterPageSetUp) {
   for (int page : {1, 2})
     EXPECT_TRUE(Inked(RenderToImage(prev_->StoredPage(page), 2099, 2969), 450, 450)) << page;
 }
+
+// The text background stays transparent on a solid brush too: the text cell
+// is not filled with the brush colour.
+TEST_F(DrawingTest, TextOnASolidBrushLeavesItsCellUnfilled) {
+  prev_->Canvas()->Brush()->SetStyle(bsSolid);
+  prev_->Canvas()->Brush()->SetColor(clRed);
+  prev_->SetFontSize(30.0);
+  prev_->DrawTextLT(150, 870, 300, 500, "ZelkovaLT");
+  prev_->EndDoc();
+  const QImage image = RenderToImage(prev_->StoredPage(1), 2099, 2969);
+  int red = 0;
+  for (int y = 300; y < 500; y += 2)
+    for (int x = 150; x < 870; x += 2) red += image.pixel(x, y) == qRgb(255, 0, 0);
+  EXPECT_EQ(red, 0);
+}

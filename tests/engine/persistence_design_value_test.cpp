@@ -68,6 +68,23 @@ TEST_F(DesignValueTest, LandscapeIsWrittenAsOne) {
   EXPECT_EQ(prev->DesignLandscape(), 0);  // only written, not kept
 }
 
+// On the dot-matrix printer (360 dpi across, 180 down) the vertical
+// resolution is stored first, and read back first.
+TEST_F(DesignValueTest, VerticalResolutionComesBeforeTheHorizontalOne) {
+  UsePrinters("dot-matrix.json");
+  TqvPrev* written = NewPrev();
+  ASSERT_EQ(written->DpiX(), 360);
+  ASSERT_EQ(written->DpiY(), 180);
+  const Bytes stream = WriteStream(written);
+  EXPECT_NE(Find(AfterProperty(stream, "DesignPaperValue"), {0x03, 0xB4, 0x00, 0x03, 0x68, 0x01}),
+            std::string::npos);
+  UsePrinters("none.json");
+  TqvPrev* read = NewPrev();
+  ReadStream(stream, read);
+  EXPECT_EQ(read->DpiY(), 180);
+  EXPECT_EQ(read->DpiX(), 360);
+}
+
 class DesignValueReadTest : public EngineTest, public testing::WithParamInterface<Bytes> {};
 
 // Without a printer nothing overwrites the geometry that was read.

@@ -131,6 +131,19 @@ TEST_F(PrinterDataTest, ReadsIntoDefaultWhateverClassIsStored) {
   EXPECT_TRUE(prev->DefaultSetPrinter()->IsLandscape());
 }
 
+// What is stored is the internal component, also while another is linked.
+TEST_F(PrinterDataTest, StoresTheInternalComponentWhileAnotherIsLinked) {
+  TqvPrev* prev = NewPrev();
+  auto* other = new TqvSetPrinter(&form_);
+  other->SetName("Office");
+  other->SetPrinterName("PDF Writer");
+  prev->SetqvSetPrinter(other);
+  ASSERT_EQ(prev->qvSetPrinter(), other);
+  const Bytes nested = NestedStream(WriteStream(prev));
+  EXPECT_EQ(nested, WriteStream(prev->DefaultSetPrinter()));
+  EXPECT_EQ(Find(nested, Text("PDF Writer")), std::string::npos);
+}
+
 struct UnusableCase {
   const char* name;
   Bytes data;

@@ -1,6 +1,8 @@
 // Where a printed mark lands on the sheet: InversePrint turns every page by
 // 180 degrees, and the print offset moves the image right as the reader holds
 // the sheet, turned or not.
+#include <algorithm>
+
 #include "tests/engine/print_fixture.h"
 #include "tests/printing/pdf_pages.h"
 
@@ -62,3 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
                     InverseCase{
                         "TurnedOffset", true, 50, {kSheetWidthMm - 30, kSheetHeightMm - 25}}),
     [](const testing::TestParamInfo<InverseCase>& info) { return info.param.name; });
+
+// The geometry is taken from the printer the job goes to: recorded on the
+// Canon (5 mm unprintable margins), printed on the PDF Writer (none), the
+// mark is still 20..30 mm from the sheet's edges.
+TEST_F(PrintTest, PrintOnAnotherPrinterTakesItsGeometry) {
+  ASSERT_TRUE(PdfToolsInstalled());
+  PrintProbe* prev = NewRecordedPrev(1);
+  const std::vector<std::string>& printers = Printer()->Printers();
+  const auto writer = std::find(printers.begin(), printers.end(), "PDF Writer");
+  ASSERT_NE(writer, printers.end());
+  Printer()->SetPrinterIndex(int(writer - printers.begin()));
+  prev->qvSetPrinter()->UpdateFromPrinter();
+  prev->Print();
+  EXPECT_EQ(jobs_.OnlySidecar()["printer"].toString(), "PDF Writer");
+  const QPointF centre = InkCentreMm(RenderPdfPage(jobs_.OnlyPdf(), 1, kRenderDpi));
+  EXPECT_NEAR(centre.x(), 25, 0.6);
+  EXPECT_NEAR(centre.y(), 25, 0.6);
+}

@@ -1,5 +1,6 @@
 // Print: the job's sheets, the print range, the refusals, the job title and a
 // failing page.
+#include "platform/graphics/drawing_functions.h"
 #include "tests/engine/print_fixture.h"
 #include "tests/printing/pdf_pages.h"
 
@@ -214,4 +215,11 @@ TEST_F(PrintTest, PrintWithoutAWindowAsksForTheDocument) {
   EXPECT_EQ(prev->calls, 1);
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(jobs_.OnlySidecar()["pages"].toInt(), 2);
+}
+
+// The printer's canvas is left in MM_TEXT for whoever draws on it next.
+TEST_F(PrintTest, PrinterCanvasIsBackInTextModeAfterTheJob) {
+  PrintProbe* prev = NewRecordedPrev(1);
+  prev->Print();
+  EXPECT_EQ(GetMapMode(Printer()->Canvas()->Handle()), MM_TEXT);
 }

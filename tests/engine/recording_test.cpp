@@ -92,6 +92,44 @@ TEST_F(EngineTest, DrawingStateCarriesOverNewPageButNotOverBeginDoc) {
   prev->EndDoc();
 }
 
+struct CarriedStateCase {
+  const char* name;
+  std::function<void(TCanvas&)> set;
+  // The attribute read back as a number or text, on page 1 and on page 2.
+  std::function<std::string(TCanvas&)> read;
+
+  friend void PrintTo(const CarriedStateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CarriedStateTest : public EngineTest, public testing::WithParamInterface<CarriedStateCase> {};
+
+TEST_P(CarriedStateTest, NewPageTakesItOver) {
+  TqvPrev* prev = NewPrev();
+  prev->BeginDoc();
+  const std::string fresh = GetParam().read(*prev->Canvas());
+  GetParam().set(*prev->Canvas());
+  const std::string set = GetParam().read(*prev->Canvas());
+  ASSERT_NE(set, fresh);
+  prev->NewPage();
+  EXPECT_EQ(GetParam().read(*prev->Canvas()), set);
+  prev->EndDoc();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Attributes, CarriedStateTest,
+    testing::Values(CarriedStateCase{"PenStyle", [](TCanvas& c) { c.Pen()->SetStyle(psDash); },
+                                     [](TCanvas& c) { return std::to_string(c.Pen()->Style()); }},
+                    CarriedStateCase{"PenWidth", [](TCanvas& c) { c.Pen()->SetWidth(7); },
+                                     [](TCanvas& c) { return std::to_string(c.Pen()->Width()); }},
+                    CarriedStateCase{"CopyMode", [](TCanvas& c) { c.SetCopyMode(cmSrcAnd); },
+                                     [](TCanvas& c) { return std::to_string(c.CopyMode()); }},
+                    CarriedStateCase{"TextFlags", [](TCanvas& c) { c.SetTextFlags(ETO_OPAQUE); },
+                                     [](TCanvas& c) { return std::to_string(c.TextFlags()); }},
+                    CarriedStateCase{"FontName",
+                                     [](TCanvas& c) { c.Font()->SetName("Courier New"); },
+                                     [](TCanvas& c) { return c.Font()->Name(); }}),
+    [](const testing::TestParamInfo<CarriedStateCase>& info) { return info.param.name; });
+
 TEST_F(EngineTest, SecondDocumentReplacesTheFirst) {
   TqvPrev* prev = NewPrev();
   prev->BeginDoc();

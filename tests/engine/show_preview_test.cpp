@@ -104,6 +104,21 @@ TEST_F(PreviewTest, CommandsWithoutAWindowDoNothing) {
   EXPECT_TRUE(messages_.empty());
 }
 
+// With an open window PrintFromPreview presses its print button: the
+// button's handler runs once, with the window as sender.
+TEST_F(PreviewTest, PrintFromPreviewPressesTheWindowsPrintButton) {
+  ShowProbe* prev = NewRecordedPrev(1);
+  prev->PreviewModeless();
+  std::vector<TObject*> senders;
+  prev->OnPrintButtonClick = TqvPrintButtonEvent(nullptr, [&](TObject* sender, bool& canPrint) {
+    senders.push_back(sender);
+    canPrint = false;
+  });
+  prev->PrintFromPreview();
+  EXPECT_EQ(senders, std::vector<TObject*>{prev->FForm});
+  prev->ClosePreview();
+}
+
 struct ShowPageCase {
   int page;
   bool shown;

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <variant>
+#include <vector>
 
 #include "app/ZelkovaUnit.h"
 #include "app/preview_watch.h"
@@ -11,6 +13,7 @@
 #include "components/qvSetPrinter.h"
 #include "platform/forms/application.h"
 #include "platform/forms/status_bar.h"
+#include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_export.h"
 #include "platform/printing/printer.h"
 #include "tests/support/test_paths.h"
@@ -141,6 +144,62 @@ INSTANTIATE_TEST_SUITE_P(Printers, Form1Click,
                              ClickCase{"DefaultPrinterForAMissingOne", "landscape-default.json",
                                        " Page  1/1  A4", 4961, 7016}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the stored test page holds, in drawing order: the frames with the pen
+// they are drawn with, the texts with their font and the start of their cell.
+struct TestPageContent {
+  std::vector<TRect> frames;
+  std::vector<PenData> framePens;
+  std::vector<std::string> texts;
+  std::vector<TPoint> textOrigins;
+  std::vector<LOGFONTA> textFonts;
+};
+
+TestPageContent ContentOf(const TMetafile& page) {
+  TestPageContent content;
+  PenData pen;
+  LOGFONTA font{};
+  for (const MetaRecord& record : page.Records()->Records()) {
+    if (auto* selected = std::get_if<SelectPenRecord>(&record)) pen = selected->pen;
+    if (auto* selected = std::get_if<SelectFontRecord>(&record)) font = *selected->font;
+    if (auto* frame = std::get_if<RectangleRecord>(&record)) {
+      content.frames.push_back(frame->rect);
+      content.framePens.push_back(pen);
+    }
+    if (auto* text = std::get_if<TextRecord>(&record)) {
+      content.texts.push_back(text->run->text);
+      content.textOrigins.push_back(text->origin);
+      content.textFonts.push_back(font);
+    }
+  }
+  return content;
+}
+
+// The click switches a landscape printer to portrait, draws both frames with
+// a blue pen and puts each text, in 30-point Courier New, into its
+// corner: the first flush with its frame's top-left corner, the second short
+// of the second frame's left and top edges, towards its bottom-right corner.
+TEST_F(Form1Test, ClickRecordsTheTestPage) {
+  UsePrinters("landscape-default.json");
+  form->qvPrev1->qvSetPrinter()->SetOrientation(1);
+  std::string formName, status;
+  ASSERT_TRUE(ClickButtonAndClosePreview(formName, status));
+  TqvPrev* prev = form->qvPrev1;
+  EXPECT_GT(prev->PageHeight(), prev->PageWidth()) << "switched to portrait";
+
+  const TestPageContent content = ContentOf(*prev->StoredPage(1));
+  EXPECT_EQ(content.frames,
+            (std::vector<TRect>{TRect(150, 300, 870, 500), TRect(1200, 2600, 1920, 2800)}));
+  for (const PenData& pen : content.framePens) EXPECT_EQ(pen.color, clBlue);
+  ASSERT_EQ(content.texts, (std::vector<std::string>{"ZelkovaLT", "ZelkovaRB"}));
+  for (const LOGFONTA& font : content.textFonts) {
+    EXPECT_EQ(font.lfHeight, -106);
+    EXPECT_STREQ(font.lfFaceName, "Courier New");
+  }
+  EXPECT_EQ(content.textOrigins[0], TPoint(150, 300));
+  EXPECT_GT(content.textOrigins[1].X, 1200 + 50);
+  EXPECT_GT(content.textOrigins[1].Y, 2600 + 50);
+}
 
 // An engine whose page is already closed when drawing starts, so the first
 // drawing step raises.

@@ -109,6 +109,7 @@ TComponent* TReader::ReadRoot(TComponent* root) {
     }
     loaded_.clear();
     fixups_.clear();
+    parents_.clear();
     root_ = lookupRoot_ = nullptr;
     throw;
   }
@@ -124,6 +125,9 @@ TComponent* TReader::ReadChild() {
   const EntryHeader header = ReadEntryHeader();
   const std::string& name = header.name;
   TComponent* component = name.empty() ? nullptr : root_->FindComponent(name);
+  if (std::find(parents_.begin(), parents_.end(), component) != parents_.end())
+    values_.Fail("Component " + name + " would become its own parent or ancestor",
+                 header.classOffset);
   if (!component) {
     component = Create(header, root_);
     component->SetName(name);
@@ -132,7 +136,7 @@ TComponent* TReader::ReadChild() {
     loaded_.push_back(component);
   component->SetComponentStateFlag(csLoading, true);
   component->SetComponentStateFlag(csReading, true);
-  component->SetParentComponent(parent_);
+  component->SetParentComponent(Parent());
   if (!name.empty()) {
     const TPublishedField* field = ClassInfoOf(*root_).FindField(name);
     if (field && !field->assign(*root_, component))
@@ -146,13 +150,12 @@ TComponent* TReader::ReadChild() {
 
 void TReader::ReadData(TComponent& component) {
   Enter();
-  TComponent* const savedParent = parent_;
   while (!EndOfList()) ReadProperty(component, ContextName(component));
   ReadListEnd();
-  parent_ = &component;
+  parents_.push_back(&component);
   while (!EndOfList()) ReadChild();
   ReadListEnd();
-  parent_ = savedParent;
+  parents_.pop_back();
   component.SetComponentStateFlag(csReading, false);
   Leave();
 }

@@ -8,6 +8,10 @@
 // told their parent (SetParentComponent) and stored in the root's published
 // field of that name.
 //
+// A child entry that names a component whose entry is still open (the one
+// it would be placed in, or an entry around that) is an EReadError: no
+// component becomes its own parent or ancestor.
+//
 // Each component read is marked csReading | csLoading; csReading ends with
 // its own entry. After the whole stream, component references are resolved
 // and Loaded runs once for every component read, in stream order. When the
@@ -50,7 +54,7 @@ class TReader : public TFiler {
                             bool hasData) override;
 
   // The component whose entry holds the one being read.
-  TComponent* Parent() const { return parent_; }
+  TComponent* Parent() const { return parents_.empty() ? nullptr : parents_.back(); }
 
   void ReadSignature() { values_.ReadSignature(); }
   TValueType ReadValue() { return values_.ReadValue(); }
@@ -109,7 +113,8 @@ class TReader : public TFiler {
   ValueReader values_;
   std::vector<Fixup> fixups_;
   std::vector<TComponent*> loaded_;
-  TComponent* parent_ = nullptr;
+  // The components whose child entries are being read, outermost first.
+  std::vector<TComponent*> parents_;
   int depth_ = 0;
   // The defined property DefineProperties is asked for, until it is read.
   std::string definedName_;

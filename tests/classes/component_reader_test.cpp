@@ -177,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadStream{"BadPropertyName", Widget("03 'x y' 02 01"), "Invalid property name \"x y\""},
         BadStream{"UnknownFlags", "'TPF0' F8 0D 'TSampleWidget' 00 00 00",
                   "Unknown component flags"},
+        BadStream{"ChildNamesItsParent",
+                  "'TPF0' 0B 'TSampleForm' 01 'F' 00 0D 'TSampleWidget' 02 'P1' 00 "
+                  "0D 'TSampleWidget' 02 'P1' 00 00 00 00 00",
+                  "Component P1 would become its own parent or ancestor at offset 37"},
+        BadStream{"ChildNamesAnAncestor",
+                  "'TPF0' 0B 'TSampleForm' 01 'F' 00 0D 'TSampleWidget' 02 'P1' 00 "
+                  "0D 'TSampleWidget' 02 'P2' 00 0D 'TSampleWidget' 02 'P1' 00 00 00 00 00 00",
+                  "Component P1 would become its own parent or ancestor at offset 55"},
         BadStream{"NoSignature", "'TPF1' 00", "signature \"TPF0\" is missing"}),
     [](const testing::TestParamInfo<BadStream>& info) { return std::string(info.param.name); });
 

@@ -88,6 +88,17 @@ TEST_P(KeywordNameSnapshotTest, TextRoundTripKeepsTheSettings) {
 INSTANTIATE_TEST_SUITE_P(Names, KeywordNameSnapshotTest,
                          testing::Values("Item", "End", "Object", "Inherited", "Inline"));
 
+// The printer settings hold no components; the smallest text that would make
+// a control its own parent is refused before any component is made.
+TEST_F(SnapshotTest, TextHoldingComponentsIsAReadError) {
+  TqvPrev* prev = NewPrev();
+  const Bytes before = WriteStream(prev->DefaultSetPrinter());
+  const Bytes text = DataFile("snapshot-panel-inside-itself.txt");
+  EXPECT_THROW(prev->PrinterSettingsFromText(std::string(text.begin(), text.end())), EReadError);
+  EXPECT_EQ(prev->DefaultSetPrinter()->ComponentCount(), 0);
+  EXPECT_EQ(WriteStream(prev->DefaultSetPrinter()), before);
+}
+
 // A well-formed text the reader cannot use is the reader's error.
 TEST_F(SnapshotTest, UnknownPropertyIsAReadError) {
   TqvPrev* prev = NewPrev();

@@ -71,13 +71,14 @@ void TCustomqvPrev::WriteDesignPaperValue(TWriter& writer) {
   writer.WriteListEnd();
 }
 
-// The stored class name is not checked: the stream is read into the internal
-// component as it is. Its Loaded runs at the end of this nested read.
+// The stored class and component names are not looked at: the settings are
+// read into the internal component, which stays "Default" and holds no
+// components. Its Loaded runs at the end of this nested read.
 void TCustomqvPrev::ReadPrinterData(TStream& stream) {
   if (stream.Size() == 0) return;
   try {
     TReader reader(stream);
-    reader.ReadRootComponent(FDefaultSetPrinter);
+    reader.ReadRootSettings(*FDefaultSetPrinter);
   } catch (const Exception&) {
     // The internal component keeps what was set before the error.
   }
@@ -106,7 +107,7 @@ void TCustomqvPrev::PrinterSettingsFromText(const std::string& text) {
   TMemoryStream binary;
   ObjectTextToBinary(source, binary);
   binary.SetPosition(0);
-  TReader(binary).ReadRootComponent(FqvSetPrinter);
+  TReader(binary).ReadRootSettings(*FqvSetPrinter);
 }
 
 void TCustomqvPrev::RestorePrinterSettings() {

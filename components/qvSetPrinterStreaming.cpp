@@ -43,9 +43,13 @@ void TqvSetPrinter::DefineProperties(TFiler& filer) {
 // that as "no copy" again, and no bytes that are not held are claimed.
 int32_t TqvSetPrinter::HeldDevDataSize() const { return FDevData ? FDevDataSize : 0; }
 
+// A copy is always exactly FDevDataSize bytes: a size that changes it (a
+// "DevDataSize" after "ADevData") drops the copy.
 void TqvSetPrinter::ReadDevDataSize(TReader& reader) {
+  const int32_t held = FDevDataSize;
   if (!reader.ReadValueAbsorbingErrors([&] { FDevDataSize = reader.ReadInteger(); }))
     FDevDataSize = 0;
+  if (FDevDataSize != held) FDevData.reset();
 }
 
 void TqvSetPrinter::WriteDevDataSize(TWriter& writer) { writer.WriteInteger(HeldDevDataSize()); }

@@ -30,10 +30,12 @@ class BinaryToText {
     if (level >= kMaxTextDepth) in_.Fail("Values or objects nested too deeply", in_.Position());
   }
 
+  // A class or component name follows "object" and so may be a word that the
+  // text form reserves elsewhere.
   std::string ReadName(const std::string& what, bool mayBeEmpty) {
     const int64_t offset = in_.Position();
     const std::string name = in_.ReadStr();
-    const bool ok = (mayBeEmpty && name.empty()) || (IsValidIdent(name) && !IsStructureWord(name));
+    const bool ok = (mayBeEmpty && name.empty()) || IsValidIdent(name);
     if (!ok) in_.Fail("Invalid " + what + " \"" + name + "\"", offset);
     return name;
   }

@@ -90,10 +90,6 @@ class TextToBinary {
       ExpectSymbol(']');
     }
     // A length byte of 0xF0 or more would read as the flags byte.
-    if (IsStructureWord(className) || IsStructureWord(name))
-      lexer_.Fail(
-          "'" + (IsStructureWord(name) ? name : className) + "' cannot name a class or component",
-          classLine);
     if (className.size() >= kFilerFlagsMarker)
       lexer_.Fail("Class name longer than 239 bytes", classLine);
     WriteName(className);

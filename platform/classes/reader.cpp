@@ -40,10 +40,47 @@ std::string ContextName(const TPersistent& instance) {
 
 }  // namespace
 
+// Joins the read in progress on this thread, or starts one, while the reader
+// reads its root's entry. A nested read that fails leaves the enclosing depth
+// as it found it.
+class TReader::BudgetScope {
+ public:
+  explicit BudgetScope(TReader& reader) : reader_(reader), enclosing_(active_) {
+    const int64_t bytes = reader.Stream().Size() - reader.Stream().Position();
+    if (!enclosing_) {
+      reader.ownBudget_ = Budget{0, bytes};
+      reader.budget_ = &reader.ownBudget_;
+    } else {
+      if (bytes > enclosing_->nestedBytes)
+        reader.values_.Fail("Nested component streams hold more than the stream around them",
+                            reader.values_.Position());
+      enclosing_->nestedBytes -= bytes;
+      enclosingDepth_ = enclosing_->depth;
+      reader.budget_ = enclosing_;
+    }
+    active_ = reader.budget_;
+  }
+  ~BudgetScope() {
+    if (enclosing_) enclosing_->depth = enclosingDepth_;
+    active_ = enclosing_;
+    reader_.budget_ = &reader_.ownBudget_;
+  }
+  BudgetScope(const BudgetScope&) = delete;
+  BudgetScope& operator=(const BudgetScope&) = delete;
+
+ private:
+  static thread_local Budget* active_;
+  TReader& reader_;
+  Budget* enclosing_;
+  int enclosingDepth_ = 0;
+};
+
+thread_local TReader::Budget* TReader::BudgetScope::active_ = nullptr;
+
 void TReader::Enter() {
-  if (depth_ >= kMaxDepth)
+  if (budget_->depth >= kMaxDepth)
     values_.Fail("Components or collections nested too deeply", values_.Position());
-  ++depth_;
+  ++budget_->depth;
 }
 
 TComponent* TReader::ReadRootComponent(TComponent* root) {
@@ -51,8 +88,13 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
   return ReadComponent(root);
 }
 
+TComponent* TReader::ReadRootSettings(TComponent& root) {
+  values_.ReadSignature();
+  return ReadRoot(&root, RootEntry::SettingsOnly);
+}
+
 TComponent* TReader::ReadComponent(TComponent* component) {
-  return root_ ? ReadChild() : ReadRoot(component);
+  return root_ ? ReadChild() : ReadRoot(component, RootEntry::Whole);
 }
 
 void TReader::ReadPrefix() {
@@ -87,7 +129,7 @@ TComponent* TReader::Create(const EntryHeader& header, TComponent* owner) {
   }
 }
 
-TComponent* TReader::ReadRoot(TComponent* root) {
+TComponent* TReader::ReadRoot(TComponent* root, RootEntry entry) {
   const EntryHeader header = ReadEntryHeader();
   TOwned<TComponent> created;
   if (!root) {
@@ -95,11 +137,13 @@ TComponent* TReader::ReadRoot(TComponent* root) {
     root = created.get();
   }
   root_ = lookupRoot_ = root;
+  rootEntry_ = entry;
   loaded_.push_back(root);
   root->SetComponentStateFlag(csLoading, true);
   root->SetComponentStateFlag(csReading, true);
   try {
-    root->SetName(header.name);
+    BudgetScope budget(*this);
+    if (entry == RootEntry::Whole) root->SetName(header.name);
     ReadData(*root);
     ResolveFixups();
   } catch (...) {
@@ -109,21 +153,30 @@ TComponent* TReader::ReadRoot(TComponent* root) {
     }
     loaded_.clear();
     fixups_.clear();
+    parents_.clear();
     root_ = lookupRoot_ = nullptr;
+    rootEntry_ = RootEntry::Whole;
     throw;
   }
   created.release();
   const std::vector<TComponent*> loaded = std::move(loaded_);
   loaded_.clear();
   root_ = lookupRoot_ = nullptr;
+  rootEntry_ = RootEntry::Whole;
   for (TComponent* component : loaded) component->Loaded();
   return root;
 }
 
 TComponent* TReader::ReadChild() {
+  if (rootEntry_ == RootEntry::SettingsOnly)
+    values_.Fail("The settings of " + ContextName(*root_) + " hold no components",
+                 values_.Position());
   const EntryHeader header = ReadEntryHeader();
   const std::string& name = header.name;
   TComponent* component = name.empty() ? nullptr : root_->FindComponent(name);
+  if (std::find(parents_.begin(), parents_.end(), component) != parents_.end())
+    values_.Fail("Component " + name + " would become its own parent or ancestor",
+                 header.classOffset);
   if (!component) {
     component = Create(header, root_);
     component->SetName(name);
@@ -132,7 +185,7 @@ TComponent* TReader::ReadChild() {
     loaded_.push_back(component);
   component->SetComponentStateFlag(csLoading, true);
   component->SetComponentStateFlag(csReading, true);
-  component->SetParentComponent(parent_);
+  component->SetParentComponent(Parent());
   if (!name.empty()) {
     const TPublishedField* field = ClassInfoOf(*root_).FindField(name);
     if (field && !field->assign(*root_, component))
@@ -146,13 +199,12 @@ TComponent* TReader::ReadChild() {
 
 void TReader::ReadData(TComponent& component) {
   Enter();
-  TComponent* const savedParent = parent_;
   while (!EndOfList()) ReadProperty(component, ContextName(component));
   ReadListEnd();
-  parent_ = &component;
+  parents_.push_back(&component);
   while (!EndOfList()) ReadChild();
   ReadListEnd();
-  parent_ = savedParent;
+  parents_.pop_back();
   component.SetComponentStateFlag(csReading, false);
   Leave();
 }
@@ -329,10 +381,12 @@ void TReader::ResolveFixups() {
 
 bool TReader::ReadValueAbsorbingErrors(const std::function<void()>& read) {
   const int64_t start = Stream().Position();
+  const int depth = budget_->depth;
   try {
     read();
     return true;
   } catch (const Exception&) {
+    budget_->depth = depth;
     Stream().SetPosition(start);
     SkipValue();
     return false;

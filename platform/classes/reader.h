@@ -8,6 +8,13 @@
 // told their parent (SetParentComponent) and stored in the root's published
 // field of that name.
 //
+// A child entry that names a component whose entry is still open (the one
+// it would be placed in, or an entry around that) is an EReadError: no
+// component becomes its own parent or ancestor.
+//
+// ReadRootSettings reads a stream that only carries a component's own
+// settings: the root keeps its name and a child entry is an EReadError.
+//
 // Each component read is marked csReading | csLoading; csReading ends with
 // its own entry. After the whole stream, component references are resolved
 // and Loaded runs once for every component read, in stream order. When the
@@ -18,6 +25,12 @@
 // Properties are set through their setters in stream order; a name that is
 // not a published property is offered to the object's DefineProperties. The
 // value procedures below are for those defined properties.
+//
+// A reader started while another one reads on the same thread (a defined
+// property whose value is a component stream of its own) is part of that
+// read: it counts its nesting on from the enclosing depth, and the streams
+// of all such nested readers together may hold no more bytes than the
+// outermost stream, so that no input is read more than twice over.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +53,7 @@ class TReader : public TFiler {
   explicit TReader(TStream& stream) : TFiler(stream), values_(stream) {}
 
   TComponent* ReadRootComponent(TComponent* root);
+  TComponent* ReadRootSettings(TComponent& root);
   // Reads one component entry (no signature): the root entry when no root is
   // being read, otherwise a child of the current root.
   TComponent* ReadComponent(TComponent* component);
@@ -50,7 +64,7 @@ class TReader : public TFiler {
                             bool hasData) override;
 
   // The component whose entry holds the one being read.
-  TComponent* Parent() const { return parent_; }
+  TComponent* Parent() const { return parents_.empty() ? nullptr : parents_.back(); }
 
   void ReadSignature() { values_.ReadSignature(); }
   TValueType ReadValue() { return values_.ReadValue(); }
@@ -87,13 +101,22 @@ class TReader : public TFiler {
     int64_t offset;
   };
 
+  // What one read may spend, shared with the readers nested in it.
+  struct Budget {
+    int depth = 0;
+    int64_t nestedBytes = 0;  // what nested readers may still take
+  };
+  class BudgetScope;
+
+  enum class RootEntry { Whole, SettingsOnly };
+
   struct EntryHeader {
     std::string className;
     std::string name;
     int64_t classOffset = 0;
   };
 
-  TComponent* ReadRoot(TComponent* root);
+  TComponent* ReadRoot(TComponent* root, RootEntry entry);
   EntryHeader ReadEntryHeader();
   TComponent* Create(const EntryHeader& header, TComponent* owner);
   TComponent* ReadChild();
@@ -104,13 +127,16 @@ class TReader : public TFiler {
   void ResolveFixups();
   TComponent* FindReference(const std::string& reference) const;
   void Enter();
-  void Leave() { --depth_; }
+  void Leave() { --budget_->depth; }
 
   ValueReader values_;
   std::vector<Fixup> fixups_;
   std::vector<TComponent*> loaded_;
-  TComponent* parent_ = nullptr;
-  int depth_ = 0;
+  // The components whose child entries are being read, outermost first.
+  std::vector<TComponent*> parents_;
+  RootEntry rootEntry_ = RootEntry::Whole;
+  Budget ownBudget_;
+  Budget* budget_ = &ownBudget_;
   // The defined property DefineProperties is asked for, until it is read.
   std::string definedName_;
   bool definedRead_ = false;

@@ -15,7 +15,10 @@ int HexValue(char c) {
 
 }  // namespace
 
-TextLexer::TextLexer(std::string text) : text_(std::move(text)) { current_ = Scan(); }
+TextLexer::TextLexer(std::string text) : text_(std::move(text)) {
+  if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+  current_ = Scan();
+}
 
 void TextLexer::Fail(const std::string& message, int line) const {
   throw EParserError("Line " + std::to_string(line) + ": " + message);

@@ -4,7 +4,8 @@
 // integers, floats (a '.' or an exponent), strings (quoted parts and #n codes,
 // joined by '+'), binary data ({ hex digits }), value markers (!name) and the
 // symbols = : ( ) [ ] < > ,. Line breaks are white space; each token knows its
-// line, and every error is an EParserError "Line N: ...".
+// line, and every error is an EParserError "Line N: ...". A UTF-8 byte-order
+// mark at the start of the text is skipped.
 #pragma once
 
 #include <cstdint>

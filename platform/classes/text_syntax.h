@@ -27,7 +27,10 @@ std::optional<TValueType> MarkerTag(const std::string& name);
 
 // Identifiers, dotted paths ("Font.Name"), and the words that the text form
 // reserves: "object", "inherited", "inline", "end", "item" (structure) and
-// "True", "False", "nil", "Null" (values), in any letter case.
+// "True", "False", "nil", "Null" (values), in any letter case. A structure
+// word cannot be a property name or an identifier value; class and component
+// names, which only ever follow "object", "inherited" or "inline", may be any
+// identifier.
 bool IsValidPath(const std::string& path);
 bool IsStructureWord(const std::string& word);
 bool IsValueWord(const std::string& word);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
 #include "platform/forms/cursor_shape.h"
 #include "platform/forms/drag_tracker.h"
@@ -59,6 +60,10 @@ TControl* FindControl(QWidget* widget) {
 
 void TControl::SetParent(TWinControl* parent) {
   if (parent == parent_) return;
+  // Qt would loop for ever over a widget that is its own ancestor.
+  for (const TControl* ancestor = parent; ancestor; ancestor = ancestor->parent_)
+    if (ancestor == this)
+      throw EInvalidOperation("Control " + Name() + " cannot be its own parent or ancestor");
   if (parent_) parent_->RemoveControl(this);
   parent_ = parent;
   if (parent_) {

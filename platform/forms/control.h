@@ -77,6 +77,7 @@ class TControl : public TComponent {
   ~TControl() override;
 
   TWinControl* Parent() const { return parent_; }
+  // The control itself or a control inside it raises EInvalidOperation.
   virtual void SetParent(TWinControl* parent);
 
   int Left() const { return bounds_.Left; }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
@@ -15,6 +16,9 @@ TMenuItem::~TMenuItem() {
 }
 
 void TMenuItem::Add(TMenuItem* item) {
+  for (const TMenuItem* ancestor = this; ancestor; ancestor = ancestor->parent_)
+    if (ancestor == item)
+      throw EInvalidOperation("Menu item " + item->Name() + " cannot be its own sub-item");
   if (item->parent_) item->parent_->Remove(item);
   items_.push_back(item);
   item->parent_ = this;

@@ -47,7 +47,8 @@ class TMenuItem : public TComponent {
 
   int Count() const { return int(items_.size()); }
   TMenuItem* Items(int index) const { return items_.at(size_t(index)); }
-  // The item becomes a sub-item of this one (it keeps its owner).
+  // The item becomes a sub-item of this one (it keeps its owner); this one or
+  // an item above it raises EInvalidOperation.
   void Add(TMenuItem* item);
   void Remove(TMenuItem* item);
   TMenuItem* Parent() const { return parent_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/classes/exceptions.h"
 #include "platform/classes/reader.h"
 #include "tests/classes/sample_components.h"
@@ -177,6 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadStream{"BadPropertyName", Widget("03 'x y' 02 01"), "Invalid property name \"x y\""},
         BadStream{"UnknownFlags", "'TPF0' F8 0D 'TSampleWidget' 00 00 00",
                   "Unknown component flags"},
+        BadStream{"ChildNamesItsParent",
+                  "'TPF0' 0B 'TSampleForm' 01 'F' 00 0D 'TSampleWidget' 02 'P1' 00 "
+                  "0D 'TSampleWidget' 02 'P1' 00 00 00 00 00",
+                  "Component P1 would become its own parent or ancestor at offset 37"},
+        BadStream{"ChildNamesAnAncestor",
+                  "'TPF0' 0B 'TSampleForm' 01 'F' 00 0D 'TSampleWidget' 02 'P1' 00 "
+                  "0D 'TSampleWidget' 02 'P2' 00 0D 'TSampleWidget' 02 'P1' 00 00 00 00 00 00",
+                  "Component P1 would become its own parent or ancestor at offset 55"},
         BadStream{"NoSignature", "'TPF1' 00", "signature \"TPF0\" is missing"}),
     [](const testing::TestParamInfo<BadStream>& info) { return std::string(info.param.name); });
 
@@ -212,5 +222,58 @@ TEST(BadComponentStreamNesting, AbsurdNestingIsRefused) {
     EXPECT_NE(e.Message().find("nested too deeply"), std::string::npos) << e.Message();
   }
 }
+
+// A TSampleForm stream whose entry holds a chain of depth widgets, each inside
+// the one before; with inner bytes the innermost entry also holds a
+// TSampleHolder whose "Inner" stream they are.
+Bytes FormStream(int depth, const Bytes& inner = {}) {
+  Bytes bytes = Hex("'TPF0' 0B 'TSampleForm' 00 00");
+  const auto append = [&](const Bytes& part) {
+    bytes.insert(bytes.end(), part.begin(), part.end());
+  };
+  for (int i = 0; i < depth; ++i) append(Hex("0D 'TSampleWidget' 00 00"));
+  if (!inner.empty()) {
+    const uint32_t n = uint32_t(inner.size());
+    append(Hex("0D 'TSampleHolder' 00 05 'Inner' 0A"));
+    append({uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)});
+    append(inner);
+    append(Hex("00 00"));
+  }
+  append(Bytes(size_t(depth) + 1, 0x00));
+  return bytes;
+}
+
+struct NestedCase {
+  const char* name;
+  Bytes stream;
+  const char* error;  // empty when the stream reads
+};
+void PrintTo(const NestedCase& c, std::ostream* os) { *os << c.name; }
+
+class NestedReaders : public testing::TestWithParam<NestedCase> {};
+
+// A reader started inside a read spends from the same budget: its depth adds
+// to the enclosing one, and streams inside streams cannot make the input be
+// read over and over.
+TEST_P(NestedReaders, ShareTheBudgetOfTheWholeRead) {
+  TMemoryStream stream(GetParam().stream);
+  const std::string error = GetParam().error;
+  try {
+    TOwned<TComponent> root(stream.ReadComponent(nullptr));
+    EXPECT_EQ(error, "") << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_NE(error, "") << e.Message();
+    EXPECT_NE(e.Message().find(error), std::string::npos) << e.Message();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, NestedReaders,
+    testing::Values(NestedCase{"WithinTheDepth", FormStream(20, FormStream(20)), ""},
+                    NestedCase{"DepthsAddUp", FormStream(40, FormStream(40)), "nested too deeply"},
+                    NestedCase{"StreamsInsideStreams",
+                               FormStream(0, FormStream(0, FormStream(0, FormStream(0)))),
+                               "Nested component streams hold more than the stream around them"}),
+    [](const testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -86,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         Object("01 'a' 0E 00 01 'b' 0E 01 00 02 05 01 01 'w' 02 01 00 01 00 00"),
         // component flags, child position, a component without a name
         "'TPF0' 02 'TX' 01 'T' 00 F1 02 'TY' 01 'U' 00 00 F2 02 05 02 'TZ' 00 00 00 "
-        "F4 02 'TW' 01 'V' 00 00 00"));
+        "F4 02 'TW' 01 'V' 00 00 00",
+        // class and component names that are words of the text form
+        "'TPF0' 02 'TX' 04 'Item' 00 02 'TX' 03 'End' 00 00 06 'Object' 09 'Inherited' 00 00 "
+        "F4 06 'Inline' 06 'Object' 00 00 04 'item' 00 00 00 00"));
 
 struct BadText {
   std::string text;
@@ -120,7 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"object A: TA\n  X = {AG}\nend\n", "Line 2: Invalid hexadecimal digit 'G'"},
         BadText{"object A: TA\n  X = (1 2\nend\n", "Line 3: A value expected, not 'end'"},
         BadText{"object A: TA\n  X = [a b]\nend\n", "Line 2: ',' expected"},
-        BadText{"object A: Item\nend\n", "Line 1: 'Item' cannot name a class or component"},
         BadText{"object A: T" + std::string(239, 'x') + "\nend\n",
                 "Line 1: Class name longer than 239 bytes"},
         BadText{"object A: TA\n  X = (1\n null)\nend\n",
@@ -134,6 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"object A: TA\nend\nend\n", "Line 3: Text after the final 'end'"},
         BadText{"object A: TA\n  X = ?\nend\n", "Line 2: Invalid character '?' (code 63)"},
         BadText{"object A: TA\n  X = <item Y = 1>\nend\n", "Line 2: A property name expected"}));
+
+TEST(ObjectText, SkipsAByteOrderMarkAtTheStart) {
+  EXPECT_EQ(TextToBinary("\xEF\xBB\xBFobject A: TA\nend\n"), TextToBinary("object A: TA\nend\n"));
+}
 
 TEST(MalformedTextNesting, AbsurdNestingIsRefused) {
   std::string text = "object A: TA\n X = ";

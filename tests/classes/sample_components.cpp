@@ -40,6 +40,9 @@ namespace {
         .Event("OnChange", &TSampleWidget::OnChange)
         .Event("OnPage", &TSampleWidget::OnPage);
 
+[[maybe_unused]] const auto kHolder =
+    PublishedProperties<TSampleHolder>("TSampleHolder", "TComponent");
+
 [[maybe_unused]] const auto kForm = PublishedProperties<TSampleForm>("TSampleForm", "TComponent")
                                         .Field("Widget1", &TSampleForm::Widget1)
                                         .Method("WidgetChange", &TSampleForm::WidgetChange)
@@ -96,4 +99,11 @@ void TSampleForm::Loaded() {
   LoadedLog().push_back(
       {Name(), ComponentState().Contains(csLoading), ComponentState().Contains(csReading), ""});
   TComponent::Loaded();
+}
+
+void TSampleHolder::DefineProperties(TFiler& filer) {
+  TComponent::DefineProperties(filer);
+  filer.DefineBinaryProperty(
+      "Inner", [this](TStream& stream) { Inner.reset(TReader(stream).ReadRootComponent(nullptr)); },
+      nullptr, false);
 }

@@ -1,7 +1,7 @@
 // Small registered classes that use every kind of published property, for
 // the stream tests: a form-like root with a published field and methods, a
 // widget with a nested font, a collection of panels, a reference, events and
-// defined properties.
+// defined properties, and a holder of a nested component stream.
 #pragma once
 
 #include <cstdint>
@@ -102,4 +102,17 @@ class TSampleForm : public TComponent {
   void WidgetChange(TObject*) { calls.push_back("WidgetChange"); }
   void WidgetPage(TObject*, int page) { calls.push_back("WidgetPage " + std::to_string(page)); }
   void Loaded() override;
+};
+
+// A component whose binary defined property "Inner" holds a component stream
+// of its own, which a reader of its own reads into a new component (as the
+// preview component keeps its printer settings). It is never written.
+class TSampleHolder : public TComponent {
+ public:
+  ZELKOVA_CLASS_NAME(TSampleHolder)
+  using TComponent::TComponent;
+
+  TOwned<TComponent> Inner;
+
+  void DefineProperties(TFiler& filer) override;
 };

@@ -17,6 +17,12 @@ TComponent* ReadStream(const Bytes& stream, TComponent* root) {
   return input.ReadComponent(root);
 }
 
+Bytes DataFile(const std::string& name) {
+  TMemoryStream stream;
+  stream.LoadFromFile(SourcePath("tests/engine/data/" + name));
+  return stream.Bytes();
+}
+
 Bytes Text(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes Join(std::initializer_list<Bytes> pieces) {

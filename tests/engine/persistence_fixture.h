@@ -1,6 +1,6 @@
 // Helpers of the persistence tests: component streams written to and read
-// from byte vectors, a search for a property inside them, and the printer
-// object's device-mode block as bytes.
+// from byte vectors, stored inputs, a search for a property inside them, and
+// the printer object's device-mode block as bytes.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,9 @@ Bytes WriteStream(TComponent* root);
 // Reads a component stream into root (a new component of the stored class
 // for nullptr) and returns it.
 TComponent* ReadStream(const Bytes& stream, TComponent* root);
+
+// The bytes of tests/engine/data/<name>.
+Bytes DataFile(const std::string& name);
 
 // The bytes of text (no tag, no length).
 Bytes Text(const std::string& text);

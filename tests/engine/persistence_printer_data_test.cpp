@@ -177,4 +177,43 @@ INSTANTIATE_TEST_SUITE_P(Values, UnusablePrinterDataTest,
                            return info.param.name;
                          });
 
+class StoredComponentsTest : public PrinterDataTest,
+                             public testing::WithParamInterface<const char*> {};
+
+// The printer settings hold no components: a stored one is refused (the
+// error absorbed) and nothing of it stays in "Default", so writing and
+// reading the engine again gives the same bytes.
+TEST_P(StoredComponentsTest, LeaveNothingInDefault) {
+  TqvPrev* prev = NewPrev();
+  ASSERT_NO_THROW(ReadStream(DataFile(GetParam()), prev));
+  EXPECT_EQ(prev->DefaultSetPrinter()->ComponentCount(), 0);
+  const Bytes written = WriteStream(prev);
+  prev->Free();
+  TqvPrev* again = NewPrev();
+  ReadStream(written, again);
+  EXPECT_EQ(again->DefaultSetPrinter()->ComponentCount(), 0);
+  EXPECT_EQ(WriteStream(again), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StoredComponentsTest,
+                         testing::Values("printer-data-holding-a-preview.bin",
+                                         "printer-data-holding-a-broken-preview.bin"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::erase_if(name, [](char c) { return c == '-' || c == '.'; });
+                           return name;
+                         });
+
+// A stored name other than "Default" is not taken: the internal component
+// keeps its name, and a reference to it through the engine resolves.
+TEST_F(PrinterDataTest, DefaultKeepsItsNameAndStaysReachable) {
+  ReadStream(DataFile("printer-data-named-other.bin"), &form_);
+  auto* first = dynamic_cast<TqvPrev*>(form_.FindComponent("qvPrev1"));
+  auto* second = dynamic_cast<TqvPrev*>(form_.FindComponent("qvPrev2"));
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->DefaultSetPrinter()->Name(), "Default");
+  EXPECT_EQ(second->qvSetPrinter(), first->DefaultSetPrinter());
+}
+
 }  // namespace

@@ -66,6 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BadTextCase{"Unterminated", "object Default: TqvSetPrinter\n  DevDataSize = "}),
     [](const testing::TestParamInfo<BadTextCase>& info) { return info.param.name; });
 
+// Names that are words of the text form round-trip like any other.
+class KeywordNameSnapshotTest : public SnapshotTest,
+                                public testing::WithParamInterface<const char*> {};
+
+TEST_P(KeywordNameSnapshotTest, TextRoundTripKeepsTheSettings) {
+  TqvPrev* prev = NewPrev();
+  auto* settings = new TqvSetPrinter(&form_);
+  settings->SetName(GetParam());
+  settings->SetPrinterName("PDF Writer");
+  prev->SetqvSetPrinter(settings);
+  const std::string text = prev->PrinterSettingsToText();
+  EXPECT_EQ(text.rfind(std::string("object ") + GetParam() + ": TqvSetPrinter", 0), 0u) << text;
+  const Bytes stream = WriteStream(settings);
+  ASSERT_NO_THROW(prev->PrinterSettingsFromText(text));
+  EXPECT_EQ(settings->Name(), GetParam());
+  EXPECT_EQ(settings->PrinterName(), "PDF Writer");
+  EXPECT_EQ(WriteStream(settings), stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, KeywordNameSnapshotTest,
+                         testing::Values("Item", "End", "Object", "Inherited", "Inline"));
+
+// The printer settings hold no components; the smallest text that would make
+// a control its own parent is refused before any component is made.
+TEST_F(SnapshotTest, TextHoldingComponentsIsAReadError) {
+  TqvPrev* prev = NewPrev();
+  const Bytes before = WriteStream(prev->DefaultSetPrinter());
+  const Bytes text = DataFile("snapshot-panel-inside-itself.txt");
+  EXPECT_THROW(prev->PrinterSettingsFromText(std::string(text.begin(), text.end())), EReadError);
+  EXPECT_EQ(prev->DefaultSetPrinter()->ComponentCount(), 0);
+  EXPECT_EQ(WriteStream(prev->DefaultSetPrinter()), before);
+}
+
 // A well-formed text the reader cannot use is the reader's error.
 TEST_F(SnapshotTest, UnknownPropertyIsAReadError) {
   TqvPrev* prev = NewPrev();

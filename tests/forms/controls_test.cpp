@@ -5,10 +5,12 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/panel.h"
+#include "platform/forms/popup_menu.h"
 #include "platform/forms/scroll_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/speed_button.h"
@@ -227,4 +229,27 @@ TEST_F(FormFixture, ShapeWithThinnestPenFramesItsLastColumnAndRow) {
   EXPECT_EQ(shown.pixel(19, 5), qRgb(0, 0, 0));
   EXPECT_EQ(shown.pixel(10, 9), qRgb(0, 0, 0));
   EXPECT_NE(shown.pixel(10, 5), qRgb(0, 0, 0));
+}
+
+// Qt would loop for ever over a widget that is its own ancestor, and menus
+// over an item that is its own sub-item.
+TEST_F(FormFixture, NoControlBecomesItsOwnParentOrAncestor) {
+  auto* outer = Add<TPanel>(0, 0, 100, 100);
+  auto* inner = Add<TPanel>(0, 0, 50, 50, outer);
+  EXPECT_THROW(outer->SetParent(outer), EInvalidOperation);
+  EXPECT_THROW(outer->SetParent(inner), EInvalidOperation);
+  EXPECT_EQ(outer->Parent(), form.get());
+  EXPECT_EQ(inner->Parent(), outer);
+}
+
+TEST(MenuItems, NoItemBecomesItsOwnSubItem) {
+  TOwned<TPopupMenu> menu(new TPopupMenu(nullptr));
+  auto* outer = new TMenuItem(menu.get());
+  auto* inner = new TMenuItem(menu.get());
+  menu->Items()->Add(outer);
+  outer->Add(inner);
+  EXPECT_THROW(outer->Add(outer), EInvalidOperation);
+  EXPECT_THROW(inner->Add(outer), EInvalidOperation);
+  EXPECT_EQ(outer->Parent(), menu->Items());
+  EXPECT_EQ(inner->Parent(), outer);
 }

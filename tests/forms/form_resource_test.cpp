@@ -17,6 +17,7 @@
 #include "platform/forms/speed_button.h"
 #include "platform/forms/status_bar.h"
 #include "platform/graphics/font_records.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -235,5 +236,32 @@ TEST(FormResourceReadTest, MalformedTextIsAParserError) {
   EXPECT_THROW(ReadFormText(*form, "object Form9: TResourceForm\n  Left = \n"), EParserError);
   EXPECT_EQ(form->ComponentCount(), 0);
 }
+
+// A child entry that names a control or menu item whose entry is still open
+// would make it its own parent or ancestor.
+class SelfNestingResourceTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(SelfNestingResourceTest, IsAReadErrorAndLeavesTheFormEmpty) {
+  TOwned<TForm> form(new TForm(nullptr));
+  try {
+    ReadFormResource(*form, SourcePath(std::string("tests/forms/data/") + GetParam() + ".dfm"));
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_NE(e.Message().find("would become its own parent or ancestor at offset"),
+              std::string::npos)
+        << e.Message();
+  }
+  EXPECT_EQ(form->ComponentCount(), 0);
+  EXPECT_EQ(form->ControlCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resources, SelfNestingResourceTest,
+                         testing::Values("panel-inside-itself", "panel-inside-its-child",
+                                         "menu-item-inside-itself", "menu-item-inside-its-child"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace

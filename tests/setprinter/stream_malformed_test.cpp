@@ -146,6 +146,47 @@ INSTANTIATE_TEST_SUITE_P(
                     DevDataCase{"SizeIsAList", {0x01, 0x02, 0x04, 0x00}, 4, 4, false}),
     [](const testing::TestParamInfo<DevDataCase>& info) { return std::string(info.param.title); });
 
+// A "DevDataSize" given again after "ADevData": the copy is kept only while
+// it is exactly the size, and writing claims only the bytes held.
+struct LateSizeCase {
+  const char* title;
+  Bytes lateSize;
+  int32_t sizeAfter;
+  bool copyKept;
+};
+void PrintTo(const LateSizeCase& c, std::ostream* os) { *os << c.title; }
+
+class LateDevDataSize : public MalformedStream, public testing::WithParamInterface<LateSizeCase> {};
+
+TEST_P(LateDevDataSize, NeverLeavesACopyOfAnotherSize) {
+  const LateSizeCase& c = GetParam();
+  InspectableSetPrinter* component = NewComponent();
+  StreamBuilder builder("TqvSetPrinter", "");
+  builder.Property("DevDataSize").Values().WriteInteger(2);
+  builder.Property("ADevData").Values().WriteBinary(Bytes(2, 0xA5));
+  builder.Property("DevDataSize").Raw(c.lateSize);
+  builder.Property("Tag").Values().WriteInteger(5);
+  ReadComponentBytes(builder.Finish(), component);
+
+  EXPECT_EQ(component->FDevDataSize, c.sizeAfter);
+  ASSERT_EQ(bool(component->FDevData), c.copyKept);
+  EXPECT_EQ(component->Tag, 5);
+  const Bytes written = WriteComponentBytes(component);
+  const int64_t at = ValueOffset(written, "ADevData");
+  ASSERT_GE(at, 0);
+  const uint8_t held = c.copyKept ? 2 : 0;
+  EXPECT_EQ(Bytes(written.begin() + at, written.begin() + at + 5), (Bytes{0x0A, held, 0, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LateDevDataSize,
+                         testing::Values(LateSizeCase{"Larger", {0x03, 0xC8, 0x00}, 200, false},
+                                         LateSizeCase{"Smaller", {0x02, 0x01}, 1, false},
+                                         LateSizeCase{"Same", {0x02, 0x02}, 2, true},
+                                         LateSizeCase{"Unreadable", {0x06, 0x01, '2'}, 0, false}),
+                         [](const testing::TestParamInfo<LateSizeCase>& info) {
+                           return std::string(info.param.title);
+                         });
+
 // A tag that is no value at all cannot be skipped: the stream is broken.
 TEST_F(MalformedStream, UnknownTagInsideDesignValueRaisesEReadError) {
   InspectableSetPrinter* component = NewComponent();

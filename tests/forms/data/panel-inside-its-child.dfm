@@ -1,0 +1,8 @@
+object F: TForm
+  object P1: TPanel
+    object P2: TPanel
+      object P1: TPanel
+      end
+    end
+  end
+end

@@ -1,0 +1,6 @@
+object F: TForm
+  object P1: TPanel
+    object P1: TPanel
+    end
+  end
+end

@@ -76,20 +76,16 @@ struct TPrinter::State {
     deviceMode = handle;
   }
 
-  // The device mode's public fields, or the driver's defaults when the block
-  // is too small to hold them.
+  // The device mode's public fields as the driver takes them: what it
+  // accepts of the block, its defaults for the rest.
   DEVMODEA PublicFields() const {
-    std::vector<uint8_t> fallback;
+    const PrinterDriver& driver = Driver();
+    const size_t size = GlobalSize(deviceMode);
+    const auto* bytes = static_cast<const uint8_t*>(GlobalLock(deviceMode));
+    const std::vector<uint8_t> block = driver.Validate(bytes, bytes ? size : 0);
+    if (bytes) GlobalUnlock(deviceMode);
     DEVMODEA fields;
-    const void* bytes =
-        GlobalSize(deviceMode) >= sizeof(DEVMODEA) ? GlobalLock(deviceMode) : nullptr;
-    if (bytes) {
-      std::memcpy(&fields, bytes, sizeof fields);
-      GlobalUnlock(deviceMode);
-    } else {
-      fallback = Driver().DefaultBlock();
-      std::memcpy(&fields, fallback.data(), sizeof fields);
-    }
+    std::memcpy(&fields, block.data(), sizeof fields);
     return fields;
   }
 };

@@ -7,6 +7,7 @@
 #include "platform/printing/job_document.h"
 #include "platform/printing/printer_device_context.h"
 #include "platform/printing/spooler_choice.h"
+#include "platform/printing/undelivered_job.h"
 
 namespace {
 
@@ -192,7 +193,12 @@ void TPrinter::EndDoc() {
   const std::unique_ptr<JobDocument> job = state_->TakeJob();
   const FinishedJob finished{job->Finish(), state_->jobTitle, job->Sheets(), *state_->jobDriver,
                              state_->jobMode};
-  CurrentSpooler().Submit(finished);
+  try {
+    CurrentSpooler().Submit(finished);
+  } catch (const EPrinter& error) {
+    throw EPrinter(KeepUndeliveredJob(
+        finished.pdfPath, finished.driver.Model().name + " - " + finished.title, error.Message()));
+  }
 }
 
 void TPrinter::Abort() {

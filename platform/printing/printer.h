@@ -81,7 +81,8 @@ class TPrinter {
   // Ends the sheet and opens the next one. Raises EPrinter outside a job.
   void NewPage();
   // Ends the job and submits its sheets to the back end. The job is over
-  // even when the submission fails (EPrinter with the back end's message).
+  // even when the submission fails: EPrinter with the back end's message and
+  // where the job's PDF is kept (see undelivered_job.h).
   // Raises EPrinter outside a job.
   void EndDoc();
   // Drops the job: nothing is submitted. Raises EPrinter outside a job.

@@ -1,7 +1,8 @@
 // Job folders that hold links: a finished job is written inside its folder
 // under a name no entry has, never through a symbolic link, and a folder that
-// is not a plain directory is refused. Every case is run on both file back
-// ends (the built-in PDF printer and the virtual printers).
+// is not a plain directory is refused, the job's PDF then kept in the user's
+// own folder. Every case is run on both file back ends (the built-in PDF
+// printer and the virtual printers).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,7 +148,20 @@ void RunCase(const JobLinkParam& p, const QString& root) {
   JobBackend backend(p.backend, at.jobs, root + "/data");
 
   if (p.linkCase->refused) {
-    EXPECT_THROW(PrintOneJob(), EPrinter);
+    // The finished document is kept in the user's own folder, and the error
+    // says where.
+    std::string error;
+    try {
+      PrintOneJob();
+      ADD_FAILURE() << "the job was delivered";
+    } catch (const EPrinter& e) {
+      error = e.Message();
+    }
+    const QString printer = builtin ? kBuiltinPrinterName : "Sheet Printer";
+    const QString kept = root + "/data/zelkova/kept-jobs/" + printer + " - T.pdf";
+    EXPECT_TRUE(IsPlainFile(kept));
+    EXPECT_TRUE(Contents(kept).startsWith("%PDF"));
+    EXPECT_NE(error.find("kept as " + kept.toStdString()), std::string::npos) << error;
   } else {
     ASSERT_NO_THROW(PrintOneJob());
     const QString written = at.jobs + "/" + stem + " (2)";

@@ -5,9 +5,12 @@ add_library(zelkova_settings INTERFACE)
 target_compile_options(zelkova_settings INTERFACE -Wall -Wextra -Wpedantic)
 target_include_directories(zelkova_settings INTERFACE ${PROJECT_SOURCE_DIR})
 if(ZELKOVA_SANITIZE)
+  # GCC leaves float-cast-overflow out of "undefined"; a double converted
+  # out of an integer's range is undefined all the same.
   target_compile_options(zelkova_settings INTERFACE
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_link_options(zelkova_settings INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined,float-cast-overflow
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+  target_link_options(zelkova_settings INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 if(ZELKOVA_FUZZ)
   target_compile_options(zelkova_settings INTERFACE -fsanitize=fuzzer-no-link)

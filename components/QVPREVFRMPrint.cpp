@@ -2,9 +2,11 @@
 //
 // A print from the window goes to the printer chosen in the print dialog for
 // that one job: afterwards the engine's printer settings return to their
-// snapshot. A confirmed printer setup becomes the engine's standing settings:
-// a new snapshot, page geometry and document page size.
+// snapshot, also after a failed job, which the user is told of. A confirmed
+// printer setup becomes the engine's standing settings: a new snapshot, page
+// geometry and document page size.
 #include <exception>
+#include <string>
 
 #include "components/QVPREVFRM.h"
 #include "components/qvPrev.h"
@@ -21,6 +23,20 @@ const char* const kPrintCaption = "　印刷";
 const char* const kCannotPrint = "プリンタがインストールされていないので印刷できません．　　";
 const char* const kSetupCaption = "　プリンタと用紙の設定";
 const char* const kCannotSetUp = "プリンタがインストールされていないので設定できません．　　";
+const char* const kPrintFailed = "印刷できませんでした．　　";
+
+// A failed job is told to the user, with the error's own text below the
+// message.
+void ShowPrintFailure(std::exception_ptr failure) {
+  std::string text = kPrintFailed;
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    text += std::string("\n\n") + error.what();
+  } catch (...) {
+  }
+  Application()->MessageBox(text, kPrintCaption, MB_ICONERROR);
+}
 
 }  // namespace
 
@@ -66,7 +82,7 @@ void TqvPrevForm::PrintBtnClick(TObject*) {
     try {
       FPrev->Print();
     } catch (...) {
-      // A failed job ends without a message.
+      ShowPrintFailure(std::current_exception());
     }
   } catch (...) {
     failure = std::current_exception();

@@ -2,6 +2,7 @@
 // on the current printer; and IsAcrobatPrinter, which switches the preview
 // operations to printing.
 #include <algorithm>
+#include <cstdint>
 
 #include "components/qvPrev.h"
 #include "components/qvSetPrinter.h"
@@ -62,6 +63,16 @@ void TCustomqvPrev::Print() {
     FKeyState[VK_CONTROL] = kKeyHeldDown;
     SetKeyboardState(FKeyState.data());
   }
+  // The keyboard state of before the job comes back however the job ends,
+  // after the job is over.
+  struct KeyStateRestore {
+    TCustomqvPrev& prev;
+    ~KeyStateRestore() {
+      if (!prev.IsAcrobatPrinter()) return;
+      prev.FKeyState[VK_CONTROL] = prev.FSavedCtrlKey;
+      SetKeyboardState(prev.FKeyState.data());
+    }
+  } restoreKeys{*this};
   TPrinter* printer = Printer();
   printer->SetTitle(FTitle.empty() ? Application()->Title() + kJobTitleSuffix : FTitle);
   printer->BeginDoc();
@@ -74,10 +85,6 @@ void TCustomqvPrev::Print() {
     throw;
   }
   EndPrintJob();
-  if (IsAcrobatPrinter()) {
-    FKeyState[VK_CONTROL] = FSavedCtrlKey;
-    SetKeyboardState(FKeyState.data());
-  }
 }
 
 void TCustomqvPrev::PrintPages(int from, int to) {
@@ -86,11 +93,12 @@ void TCustomqvPrev::PrintPages(int from, int to) {
   // Swapped corners mirror the page in both directions: a turn by 180 degrees.
   const TRect target = FInversePrint ? TRect(FDocPageWidth, FDocPageHeight, 0, 0)
                                      : TRect(0, 0, FDocPageWidth, FDocPageHeight);
-  for (int page = from; page <= to; ++page) {
+  // A wide counter, so that a range ending at the largest page number ends.
+  for (int64_t page = from; page <= to; ++page) {
     ApplyMapping(canvas, false);
-    canvas->StretchDraw(target, RenderPage(page));
+    canvas->StretchDraw(target, RenderPage(int(page)));
     Application()->ProcessMessages();
-    if (OnPrint) OnPrint(this, page);
+    if (OnPrint) OnPrint(this, int(page));
     if (page < to) printer->NewPage();
   }
 }

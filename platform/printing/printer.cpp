@@ -7,6 +7,7 @@
 #include "platform/printing/job_document.h"
 #include "platform/printing/printer_device_context.h"
 #include "platform/printing/spooler_choice.h"
+#include "platform/printing/undelivered_job.h"
 
 namespace {
 
@@ -76,20 +77,16 @@ struct TPrinter::State {
     deviceMode = handle;
   }
 
-  // The device mode's public fields, or the driver's defaults when the block
-  // is too small to hold them.
+  // The device mode's public fields as the driver takes them: what it
+  // accepts of the block, its defaults for the rest.
   DEVMODEA PublicFields() const {
-    std::vector<uint8_t> fallback;
+    const PrinterDriver& driver = Driver();
+    const size_t size = GlobalSize(deviceMode);
+    const auto* bytes = static_cast<const uint8_t*>(GlobalLock(deviceMode));
+    const std::vector<uint8_t> block = driver.Validate(bytes, bytes ? size : 0);
+    if (bytes) GlobalUnlock(deviceMode);
     DEVMODEA fields;
-    const void* bytes =
-        GlobalSize(deviceMode) >= sizeof(DEVMODEA) ? GlobalLock(deviceMode) : nullptr;
-    if (bytes) {
-      std::memcpy(&fields, bytes, sizeof fields);
-      GlobalUnlock(deviceMode);
-    } else {
-      fallback = Driver().DefaultBlock();
-      std::memcpy(&fields, fallback.data(), sizeof fields);
-    }
+    std::memcpy(&fields, block.data(), sizeof fields);
     return fields;
   }
 };
@@ -196,7 +193,12 @@ void TPrinter::EndDoc() {
   const std::unique_ptr<JobDocument> job = state_->TakeJob();
   const FinishedJob finished{job->Finish(), state_->jobTitle, job->Sheets(), *state_->jobDriver,
                              state_->jobMode};
-  CurrentSpooler().Submit(finished);
+  try {
+    CurrentSpooler().Submit(finished);
+  } catch (const EPrinter& error) {
+    throw EPrinter(KeepUndeliveredJob(
+        finished.pdfPath, finished.driver.Model().name + " - " + finished.title, error.Message()));
+  }
 }
 
 void TPrinter::Abort() {

@@ -13,6 +13,11 @@
 // and EndDoc hands that PDF to the spooler back end. Canvas() is the job's
 // drawing surface: printer pixels under MM_TEXT, origin at the top-left of
 // the printable area; it is one object for the life of the printer object.
+//
+// The device-mode block is the caller's to fill, so both the metrics and a
+// job see it only as the driver takes it (PrinterDriver::Validate): a block
+// the driver refuses counts as its defaults, a field it does not accept as
+// the field's default.
 #pragma once
 
 #include <memory>
@@ -76,7 +81,8 @@ class TPrinter {
   // Ends the sheet and opens the next one. Raises EPrinter outside a job.
   void NewPage();
   // Ends the job and submits its sheets to the back end. The job is over
-  // even when the submission fails (EPrinter with the back end's message).
+  // even when the submission fails: EPrinter with the back end's message and
+  // where the job's PDF is kept (see undelivered_job.h).
   // Raises EPrinter outside a job.
   void EndDoc();
   // Drops the job: nothing is submitted. Raises EPrinter outside a job.

@@ -64,6 +64,12 @@ bool PrinterDriver::AcceptsBlock(const DEVMODEA& block) const {
   return block.dmSize == sizeof(DEVMODEA) && block.dmDriverExtra == model_.driverExtra;
 }
 
+std::vector<uint8_t> PrinterDriver::Validate(const uint8_t* bytes, size_t size) const {
+  if (!bytes || size < BlockSize()) return DefaultBlock();
+  const auto& block = *reinterpret_cast<const DEVMODEA*>(bytes);
+  return AcceptsBlock(block) ? Merge(block) : DefaultBlock();
+}
+
 std::vector<uint8_t> PrinterDriver::Merge(const DEVMODEA& input) const {
   std::vector<uint8_t> block = DefaultBlock();
   DEVMODEA& mode = Public(block);

@@ -33,6 +33,10 @@ class PrinterDriver {
   std::vector<uint8_t> Merge(const DEVMODEA& input) const;
   // Whether a block declares this driver's public and private sizes.
   bool AcceptsBlock(const DEVMODEA& block) const;
+  // The block of Size bytes at Bytes as this driver prints with it: merged
+  // when it holds and declares the driver's sizes, else the defaults (also
+  // for a null Bytes).
+  std::vector<uint8_t> Validate(const uint8_t* bytes, size_t size) const;
 
   // Whether Mode selects landscape and the driver honours DM_ORIENTATION.
   bool IsLandscape(const DEVMODEA& mode) const;

@@ -2,6 +2,8 @@
 // and while the job runs the thread's keyboard state reports Ctrl held down.
 #include <QTimer>
 #include <array>
+#include <fstream>
+#include <functional>
 
 #include "components/QVPREVFRM.h"
 #include "platform/forms/keyboard_state.h"
@@ -121,13 +123,41 @@ TEST_F(AcrobatTest, CtrlIsHeldDownForTheJobOnly) {
   EXPECT_EQ(CurrentKeyState(), before);
 }
 
-// A job that fails leaves the state of the job in force.
-TEST_F(AcrobatTest, FailedJobLeavesCtrlHeldDown) {
+struct FailureCase {
+  const char* name;
+  std::function<void(PrintProbe&)> breakJob;
+};
+
+class AcrobatFailureTest : public AcrobatTest, public testing::WithParamInterface<FailureCase> {};
+
+// A job that fails, on a page or when it is handed to the printer, gives the
+// keyboard state of before the job back all the same.
+TEST_P(AcrobatFailureTest, FailedJobRestoresTheKeyboardState) {
   PrintProbe* prev = RecordedOn("acrobat distiller");
-  prev->OnPrint = TqvPrevPageEvent(nullptr, [](TObject*, int) { throw EInvalidOperation("stop"); });
-  EXPECT_THROW(prev->Print(), EInvalidOperation);
-  EXPECT_EQ(CurrentKeyState()[VK_CONTROL], 0x81);
+  SetKeys({{VK_CONTROL, 0x01}, {kKeyA, 0x80}});
+  const KeyState before = CurrentKeyState();
+  GetParam().breakJob(*prev);
+  EXPECT_THROW(prev->Print(), Exception);
+  EXPECT_FALSE(prev->Printing());
+  EXPECT_EQ(CurrentKeyState(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, AcrobatFailureTest,
+    testing::Values(FailureCase{"PageRaises",
+                                [](PrintProbe& prev) {
+                                  prev.OnPrint = TqvPrevPageEvent(nullptr, [](TObject*, int) {
+                                    throw EInvalidOperation("stop");
+                                  });
+                                }},
+                    FailureCase{"DeliveryFails",
+                                [](PrintProbe&) {
+                                  // A file where the job folder should be.
+                                  const std::string file = testing::TempDir() + "not-a-folder";
+                                  std::ofstream{file};
+                                  setenv("ZELKOVA_JOB_DIR", file.c_str(), 1);
+                                }}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(AcrobatTest, OtherPrintersLeaveTheKeyboardAlone) {
   PrintProbe* prev = RecordedOn("Office Laser");

@@ -1,5 +1,7 @@
 // Print: the job's sheets, the print range, the refusals, the job title and a
 // failing page.
+#include <climits>
+
 #include "platform/graphics/drawing_functions.h"
 #include "tests/engine/print_fixture.h"
 #include "tests/printing/pdf_pages.h"
@@ -88,6 +90,37 @@ INSTANTIATE_TEST_SUITE_P(OnThreePages, PrintRangeTest,
                                          RangeCase{2, 9, {2, 3}}, RangeCase{0, 2, {1, 2}},
                                          RangeCase{5, 7, {3}}, RangeCase{2, 2, {2}},
                                          RangeCase{-4, -1, {1, 2, 3}}));
+
+// A document as long as page numbers go: every page is drawn from page 1.
+class LongestDocument : public PrintProbe {
+ public:
+  using PrintProbe::PrintProbe;
+  void SetPageCount(int count) { FPageCount = count; }
+  TMetafile* RenderPage(int) override { return PrintProbe::RenderPage(1); }
+};
+
+class PrintLastPagesTest : public PrintTest, public testing::WithParamInterface<RangeCase> {};
+
+// The loop runs To - From + 1 times also when To is the largest page number.
+TEST_P(PrintLastPagesTest, EndAtTheLargestPageNumber) {
+  auto* prev = new LongestDocument(&form_);
+  prev->BeginDoc();
+  prev->EndDoc();
+  prev->SetPageCount(INT_MAX);
+  prev->SetPrintRange(GetParam().from, GetParam().to);
+  std::vector<int> printed;
+  prev->OnPrint = TqvPrevPageEvent(nullptr, [&](TObject*, int page) {
+    printed.push_back(page);
+    if (printed.size() > GetParam().pages.size()) throw EInvalidOperation("past the range");
+  });
+  prev->Print();
+  EXPECT_EQ(printed, GetParam().pages);
+  EXPECT_EQ(jobs_.OnlySidecar()["pages"].toInt(), int(GetParam().pages.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LargestPageNumber, PrintLastPagesTest,
+                         testing::Values(RangeCase{INT_MAX, INT_MAX, {INT_MAX}},
+                                         RangeCase{INT_MAX, INT_MAX - 1, {INT_MAX - 1, INT_MAX}}));
 
 struct RefusalCase {
   const char* name;

@@ -1,11 +1,15 @@
 // The print button: the range proposed and taken from the print dialog, the
-// printer chosen there serving one job only, quiet failures, the veto of
-// OnPrintButtonClick and the refusal without printers.
+// printer chosen there serving one job only, failures told to the user, the
+// veto of OnPrintButtonClick and the refusal without printers.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryFile>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/forms/application.h"
@@ -150,9 +154,28 @@ TEST_F(PrintButtonTest, AnotherPrinterServesOneJobOnly) {
   EXPECT_EQ(proposed, "Canon MF4570dn");
 }
 
-// OnPrint raising on page 2 ends the job with the pages sent so far; the
-// window says nothing and comes back as after a good job.
-TEST_F(PrintButtonTest, AFailingJobIsSwallowedAndTheSettingsComeBack) {
+class PrintButtonFailure : public WindowCommandTest {
+ protected:
+  // After a failed job the window comes back as after a good one, and the
+  // user was told once, with the error's text.
+  void ExpectToldAndRestored(const std::string& error) {
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text.rfind("印刷できませんでした．　　\n\n", 0), 0u)
+        << messages_[0].text;
+    EXPECT_NE(messages_[0].text.find(error), std::string::npos) << messages_[0].text;
+    EXPECT_EQ(messages_[0].caption, "　印刷");
+    EXPECT_EQ(messages_[0].flags, MB_ICONERROR);
+    EXPECT_EQ(EnginePrinter(), "Canon MF4570dn");
+    EXPECT_EQ(CurrentPrinter(), "Canon MF4570dn");
+    EXPECT_FALSE(prev_->Printing());
+    EXPECT_EQ(prev_->CurrentPage(), 3);
+    EXPECT_TRUE(window_->PrintBtn->Enabled());
+    EXPECT_EQ(Screen()->Cursor(), crDefault);
+  }
+};
+
+// OnPrint raising on page 2 ends the job with the pages sent so far.
+TEST_F(PrintButtonFailure, AFailingPageIsToldAndTheSettingsComeBack) {
   ShowDocument(3, 3);
   prev_->OnPrint = TqvPrevPageEvent(nullptr, [](TObject*, int page) {
     if (page == 2) throw std::runtime_error("paper jam");
@@ -163,13 +186,28 @@ TEST_F(PrintButtonTest, AFailingJobIsSwallowedAndTheSettingsComeBack) {
   const QJsonObject sidecar = jobs_.OnlySidecar();
   EXPECT_EQ(sidecar["printer"].toString(), "PDF Writer");
   EXPECT_EQ(sidecar["pages"].toInt(), 2);
-  EXPECT_EQ(EnginePrinter(), "Canon MF4570dn");
-  EXPECT_EQ(CurrentPrinter(), "Canon MF4570dn");
-  EXPECT_FALSE(prev_->Printing());
-  EXPECT_EQ(prev_->CurrentPage(), 3);
-  EXPECT_TRUE(window_->PrintBtn->Enabled());
-  EXPECT_EQ(Screen()->Cursor(), crDefault);
-  EXPECT_TRUE(messages_.empty());
+  ASSERT_NO_FATAL_FAILURE(ExpectToldAndRestored("paper jam"));
+  EXPECT_EQ(messages_[0].text, "印刷できませんでした．　　\n\npaper jam");
+}
+
+// A job the printer cannot take is kept, and the message says where.
+TEST_F(PrintButtonFailure, AnUndeliveredJobIsKeptAndToldWithItsPlace) {
+  ShowDocument(3, 3);
+  prev_->SetTitle("Kept");
+  QTemporaryFile notAFolder;
+  ASSERT_TRUE(notAFolder.open());
+  setenv("ZELKOVA_JOB_DIR", notAFolder.fileName().toUtf8().constData(), 1);
+  AcceptPrintDialog("PDF Writer");
+  EXPECT_NO_THROW(window_->PrintBtnClick(window_->PrintBtn));
+
+  ASSERT_NO_FATAL_FAILURE(ExpectToldAndRestored(notAFolder.fileName().toStdString()));
+  const std::string& text = messages_[0].text;
+  const size_t at = text.find("kept as ");
+  ASSERT_NE(at, std::string::npos) << text;
+  const QString kept = QString::fromStdString(text.substr(at + std::strlen("kept as ")));
+  EXPECT_EQ(kept,
+            QString(std::getenv("XDG_DATA_HOME")) + "/zelkova/kept-jobs/PDF Writer - Kept.pdf");
+  EXPECT_TRUE(QFileInfo(kept).isFile());
 }
 
 // An engine that never recorded has no snapshot to go back to: the engine's

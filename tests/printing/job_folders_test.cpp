@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <optional>
 
 #include "platform/printing/builtin/builtin_spooler.h"
 #include "platform/printing/job_files.h"
@@ -46,30 +44,6 @@ INSTANTIATE_TEST_SUITE_P(Titles, JobFileStemTest,
                                                       return s;
                                                     }()}),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
-
-// Sets or clears an environment variable for the life of the object.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 struct FolderCase {
   std::optional<std::string> pdfDir;

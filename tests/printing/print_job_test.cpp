@@ -232,6 +232,50 @@ TEST_F(PrintJob, SidecarHoldsTheDeviceModeUsed) {
   EXPECT_EQ(sidecar["binName"].toString(), "Manual");
 }
 
+struct UncheckedModeCase {
+  const char* name;
+  std::function<void(DEVMODEA&)> change;  // made in the printer object's block, unmerged
+  int orientation, copies, pageWidth;
+};
+
+class PrintJobUncheckedMode : public PrintJob,
+                              public ::testing::WithParamInterface<UncheckedModeCase> {};
+
+// The job and the device context take what the driver accepts of the block
+// and its default for the rest: a block whose sizes are not the driver's is
+// refused whole.
+TEST_P(PrintJobUncheckedMode, OnlyWhatTheDriverAcceptsReachesTheJob) {
+  UsePrinter("Sheet Printer");
+  char device[512], driver[512], port[512];
+  HGLOBAL block = nullptr;
+  Printer()->GetPrinter(device, driver, port, block);
+  auto* mode = static_cast<DEVMODEA*>(GlobalLock(block));
+  mode->dmFields = 0xFFFFFFFF;
+  mode->dmOrientation = DMORIENT_LANDSCAPE;
+  mode->dmCopies = 32767;
+  mode->dmDuplex = -3;
+  mode->dmColor = 9;
+  GetParam().change(*mode);
+  GlobalUnlock(block);
+
+  EXPECT_EQ(Printer()->PageWidth(), GetParam().pageWidth);
+  PrintPages("Unchecked", 1);
+  const QJsonObject sidecar = Sidecar("Sheet Printer - Unchecked.json");
+  EXPECT_EQ(sidecar["orientation"].toInt(), GetParam().orientation);
+  EXPECT_EQ(sidecar["copies"].toInt(), GetParam().copies);
+  EXPECT_EQ(sidecar["duplex"].toInt(), DMDUP_SIMPLEX);
+  EXPECT_EQ(sidecar["color"].toInt(), DMCOLOR_MONOCHROME);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, PrintJobUncheckedMode,
+    ::testing::Values(
+        UncheckedModeCase{"SizeLies", [](DEVMODEA& m) { m.dmSize = 100; }, 1, 1, 380},
+        UncheckedModeCase{"DriverExtraLies", [](DEVMODEA& m) { m.dmDriverExtra = 8; }, 1, 1, 380},
+        UncheckedModeCase{"CopiesBelowOne", [](DEVMODEA& m) { m.dmCopies = -7; }, 2, 1, 535},
+        UncheckedModeCase{"CopiesAccepted", [](DEVMODEA& m) { m.dmCopies = 4; }, 2, 4, 535}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PrintJob, TitleIsTheJobsNameAtBeginDoc) {
   Printer()->SetTitle("First");
   Printer()->BeginDoc();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "platform/classes/exceptions.h"
@@ -141,3 +142,48 @@ TEST(PrinterFile, DefaultIsTheMarkedPrinterOrElseTheFirst) {
                 .defaultPrinter,
             "P");
 }
+
+namespace {
+
+struct HostileFile {
+  const char* file;  // in tests/printing/data/hostile
+  const char* mentions;
+};
+
+void PrintTo(const HostileFile& hostile, std::ostream* out) { *out << hostile.file; }
+
+class HostilePrinterFiles : public testing::TestWithParam<HostileFile> {};
+
+}  // namespace
+
+// Numbers far out of any range and NUL characters in names are refused when
+// the file is read, naming the member.
+TEST_P(HostilePrinterFiles, AreRefusedWhenRead) {
+  const std::string path =
+      SourcePath("tests/printing/data/hostile/" + std::string(GetParam().file));
+  try {
+    ReadPrinterFile(path);
+    FAIL() << "read without an error";
+  } catch (const EPrinter& error) {
+    EXPECT_NE(error.Message().find(GetParam().mentions), std::string::npos) << error.Message();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostilePrinterFiles,
+    testing::Values(HostileFile{"huge-paper-code.json", "papers[0].code"},
+                    HostileFile{"huge-negative-resolution.json", "resolution.x"},
+                    HostileFile{"beyond-double-resolution.json", "resolution"},
+                    HostileFile{"huge-fields.json", "fields"},
+                    HostileFile{"huge-margin.json", "papers[0].margins"},
+                    HostileFile{"huge-default-copies.json", "defaults.copies"},
+                    HostileFile{"nul-in-printer-name.json",
+                                "printers[0].name: must not hold a NUL"},
+                    HostileFile{"nul-in-port.json", "printers[0].port: must not hold a NUL"},
+                    HostileFile{"nul-in-paper-name.json", "papers[0].name: must not hold a NUL"}),
+    [](const auto& info) {
+      std::string name;
+      for (const char* c = info.param.file; *c && *c != '.'; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });

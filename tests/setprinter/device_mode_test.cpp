@@ -6,6 +6,7 @@
 #include "platform/classes/exceptions.h"
 #include "platform/printing/printer.h"
 #include "tests/setprinter/set_printer_fixture.h"
+#include "tests/support/job_folder.h"
 
 namespace {
 
@@ -53,6 +54,33 @@ TEST_F(DeviceMode, StoredCopyOfTheSamePrinterIsWrittenBack) {
   EXPECT_EQ(component->FDevData[sizeof(DEVMODEA) + 10], privateByte);
   EXPECT_EQ(component->FPaperSize, DMPAPER_A5);
   EXPECT_EQ(component->FLandscape, 1);
+}
+
+// A stored copy whose dmSize lies is refused by the driver's merge, whose
+// result is not looked at, so the copy becomes the printer object's block;
+// the job still prints with the driver's defaults, not with the copy's
+// values.
+TEST_F(DeviceMode, StoredCopyTheDriverRefusesPrintsWithTheDriversDefaults) {
+  InspectableSetPrinter* component = NewSelectedComponent();
+  DEVMODEA& stored = StoredFields(*component);
+  stored.dmSize = 100;
+  stored.dmOrientation = DMORIENT_LANDSCAPE;
+  stored.dmCopies = 32767;
+  stored.dmDuplex = -3;
+  stored.dmColor = 9;
+  component->RestoreDevMode();
+  ASSERT_EQ(PrinterDevMode().dmCopies, 32767);
+
+  JobFolder jobs;
+  Printer()->SetTitle("Refused");
+  Printer()->BeginDoc();
+  Printer()->EndDoc();
+  const QJsonObject sidecar = jobs.OnlySidecar();
+  EXPECT_EQ(sidecar["orientation"].toInt(), DMORIENT_PORTRAIT);
+  EXPECT_EQ(sidecar["copies"].toInt(), 1);
+  EXPECT_EQ(sidecar["duplex"].toInt(), DMDUP_SIMPLEX);
+  EXPECT_EQ(sidecar["color"].toInt(), DMCOLOR_MONOCHROME);
+  EXPECT_EQ(Printer()->Orientation(), poPortrait);
 }
 
 TEST_F(DeviceMode, StoredCopyWithoutBytesCommitsTheDefault) {

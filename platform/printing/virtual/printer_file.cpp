@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <cmath>
 #include <set>
 
 #include "platform/classes/exceptions.h"
@@ -19,6 +20,10 @@ constexpr int kMaxEntries = 1000;
 constexpr int kMaxDpi = 9600;
 // Sheets up to 3 m at the printer's resolution keep dmPaperLength in 16 bits.
 constexpr int kMaxSheetTenthMm = 30000;
+
+// A JSON number that is an integer: finite and without a fraction. Checked
+// before any conversion, so that a huge value never reaches one.
+bool IsWholeNumber(double value) { return std::isfinite(value) && std::trunc(value) == value; }
 
 // Reads members of one JSON object and names the offending one in errors.
 class Reader {
@@ -62,6 +67,7 @@ class Reader {
     if (!value.isString()) Fail(member, "must be a string");
     const std::string text = value.toString().toStdString();
     if (text.empty()) Fail(member, "must not be empty");
+    if (text.find('\0') != std::string::npos) Fail(member, "must not hold a NUL character");
     if (text.size() > maxBytes)
       Fail(member, "is longer than " + std::to_string(maxBytes) + " bytes");
     return text;
@@ -95,7 +101,7 @@ class Reader {
 
  private:
   int Bounded(const char* member, double value, int low, int high) const {
-    if (value != double(int64_t(value)) || value < low || value > high)
+    if (!IsWholeNumber(value) || value < low || value > high)
       Fail(member,
            "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     return int(value);
@@ -118,7 +124,7 @@ PaperModel ReadPaper(const Reader& in, int dpiX, int dpiY) {
     int values[4];
     for (int i = 0; i < 4; ++i) {
       const double value = margins.at(i).toDouble(-1);
-      if (!margins.at(i).isDouble() || value < 0 || value != double(int64_t(value)))
+      if (!margins.at(i).isDouble() || value < 0 || !IsWholeNumber(value))
         in.Fail("margins", "must hold whole numbers of at least 0");
       values[i] = int(std::min(value, 1e9));
     }

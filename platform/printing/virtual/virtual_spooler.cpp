@@ -1,10 +1,8 @@
 #include "platform/printing/virtual/virtual_spooler.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdlib>
 
-#include "platform/classes/exceptions.h"
 #include "platform/printing/job_files.h"
 #include "platform/printing/virtual/job_sidecar.h"
 
@@ -33,11 +31,6 @@ std::string VirtualSpooler::JobFolder() const {
 
 void VirtualSpooler::Submit(const FinishedJob& job) const {
   const std::string stem = JobFileStem(job.driver.Model().name + " - " + job.title);
-  const std::string base = MovePdfIntoFolder(job.pdfPath, JobFolder(), stem, ".json");
-  QFile sidecar(QString::fromStdString(base + ".json"));
-  const QByteArray text = JobSidecar(job);
-  if (!sidecar.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-      sidecar.write(text) != text.size())
-    throw EPrinter("Cannot write the job settings " + base +
-                   ".json: " + sidecar.errorString().toStdString());
+  MovePdfIntoFolder(job.pdfPath, JobFolder(), stem,
+                    SidecarFile{".json", JobSidecar(job).toStdString()});
 }

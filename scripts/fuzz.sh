@@ -3,13 +3,13 @@
 # UndefinedBehaviorSanitizer in build-fuzz and fuzzes each one for SECONDS
 # seconds on its seed corpus (fuzz/corpus/<target>/).
 #
-# Each seed is first run on its own, then the target fuzzes in a forked
-# process that is restarted after a crash, a hang or an input that takes too
-# much memory, so that one fault neither ends the run early nor hides the
-# others. Every failing input is left in build-fuzz/findings/<target>/ (the
-# crash-, timeout-, oom- and leak- files with their stacks in <file>.log, and
-# seed-<name>.log with the seed-crash- (timeout-, ...) copy for a failing
-# seed) and makes the script fail at the end.
+# The target fuzzes in a forked process that is restarted after a crash, a
+# hang or an input that takes too much memory, so that one fault neither ends
+# the run early nor hides the others; seeds that fail are reported the same
+# way. Every failing input is left in build-fuzz/findings/<target>/ (crash-,
+# timeout-, oom- and leak- files, each with its stack in <file>.log) and
+# makes the script fail at the end. The run's log is
+# build-fuzz/fuzz-<target>.log.
 # Per input the limits are a second, no single allocation of 256 MB or more,
 # and 384 MB in all: about 256 MB above what a process running Qt under ASan
 # holds before its first input.
@@ -38,12 +38,7 @@ for target in "${targets[@]}"; do
   log=build-fuzz/fuzz-$target.log
   rm -rf "$findings"
   mkdir -p "$corpus" "$findings"
-  echo "running the seeds of $target"
-  for seed in "$seeds"/*; do
-    "$binary" "${limits[@]}" -artifact_prefix="$findings/seed-" "$seed" >"$log" 2>&1 ||
-      cp "$log" "$findings/seed-$(basename "$seed").log"
-  done
-  echo "fuzzing $target for $seconds s (log: $log)"
+  echo "fuzzing $target for $seconds s"
   fuzzer=0
   "$binary" "${limits[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -artifact_prefix="$findings/" -print_final_stats=1 \
@@ -51,8 +46,8 @@ for target in "${targets[@]}"; do
   grep -E "^#[0-9]+: " "$log" | tail -n 1 || true
   # The forked runs keep no stack of what they found: each input is run
   # again on its own for it.
-  for input in "$findings"/{crash,timeout,oom,leak}-*; do
-    [[ -e $input && $input != *.log && ! -e $input.log ]] || continue
+  for input in "$findings"/*; do
+    [[ -e $input ]] || continue
     "$binary" "${limits[@]}" "$input" >"$input.log" 2>&1 || true
   done
   if compgen -G "$findings/*" >/dev/null; then

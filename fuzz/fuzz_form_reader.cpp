@@ -1,14 +1,17 @@
 // Fuzz target: arbitrary bytes as a form resource, read with every class of
 // the program registered: the controls of the forms layer, the preview engine
 // TqvPrev with its printer settings TqvSetPrinter, the preview window
-// TqvPrevForm and the test form TForm1. Input that starts with "TPF0" is a
-// binary stream, anything else the text form a resource is stored in. A root
+// TqvPrevForm and the test form TForm1. Input that starts with "TPF0" is
+// read as a binary component stream, anything else as a form resource in its
+// text form. A root
 // of class TForm1 or TqvPrevForm is read over a new form of that class (built
 // from its own resource first, so the stream meets its fields, methods and
 // components); any other root is read into a new plain TForm. The read must
 // succeed or raise one of the class library's exceptions. A form that was
-// read is saved, and the saved stream must read back into a new form that
-// saves to the same bytes: saving neither fails on what was read nor grows.
+// read is saved, and the saved stream must read back into a new form of its
+// class; for a plain TForm that form must save to the same bytes, so that
+// saving neither fails on what was read nor grows. (A form built from its own
+// resource first keeps what the stream leaves at a default.)
 // Every preview engine of that form holds a printer-settings snapshot that
 // it can restore its printer settings from, as it does after printing.
 #include <cstddef>
@@ -33,13 +36,6 @@ namespace {
 
 bool IsBinaryStream(const std::string& input) { return input.rfind("TPF0", 0) == 0; }
 
-std::string BinaryToText(const std::vector<uint8_t>& binary) {
-  TMemoryStream input(binary);
-  TStringStream text;
-  ObjectBinaryToText(input, text);
-  return text.DataString();
-}
-
 std::vector<uint8_t> TextToBinary(const std::string& text) {
   TStringStream input(text);
   TMemoryStream binary;
@@ -58,6 +54,11 @@ std::string RootClassName(const std::vector<uint8_t>& binary) {
   } catch (const Exception&) {
     return {};
   }
+}
+
+// Whether the root class builds itself from its own form resource.
+bool IsFormOfItsOwn(const std::string& className) {
+  return className == "TFORM1" || className == "TQVPREVFORM";
 }
 
 TOwned<TForm> NewRoot(const std::string& className) {
@@ -80,6 +81,11 @@ void RestoreEngineSettings(const TForm& form) {
   }
 }
 
+void ReadStream(TForm& form, const std::vector<uint8_t>& binary) {
+  TMemoryStream stream(binary);
+  stream.ReadComponent(&form);
+}
+
 std::vector<uint8_t> Saved(TForm& form) {
   TMemoryStream stream;
   try {
@@ -99,25 +105,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  std::string text;
+  const bool isBinary = IsBinaryStream(input);
   std::vector<uint8_t> binary;
   try {
-    if (IsBinaryStream(input)) {
-      binary.assign(data, data + size);
-      text = BinaryToText(binary);
-    } else {
-      text = input;
-      binary = TextToBinary(text);
-    }
+    binary = isBinary ? std::vector<uint8_t>(data, data + size) : TextToBinary(input);
   } catch (const Exception&) {
-    return 0;  // not a component stream: the resource reader refuses it the same way
+    return 0;  // not a form resource: ReadFormText refuses it the same way
   }
   // Each input starts from the printer object's defaults.
   ReloadSpooler();
   const std::string className = RootClassName(binary);
   TOwned<TForm> form = NewRoot(className);
   try {
-    ReadFormText(*form, text);
+    if (isBinary)
+      ReadStream(*form, binary);
+    else
+      ReadFormText(*form, input);
   } catch (const Exception&) {
     return 0;
   }
@@ -125,11 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   form.reset();
   TOwned<TForm> again = NewRoot(className);
   try {
-    ReadFormText(*again, BinaryToText(saved));
+    ReadStream(*again, saved);
   } catch (const Exception&) {
     FuzzFailure("a saved form does not read back");
   }
-  if (Saved(*again) != saved) FuzzFailure("a saved form saves to other bytes once read back");
+  if (!IsFormOfItsOwn(className) && Saved(*again) != saved)
+    FuzzFailure("a saved form saves to other bytes once read back");
   RestoreEngineSettings(*again);
   return 0;
 }

@@ -218,11 +218,12 @@ def nested(class_name, names):
 
 
 def nested_printer_data(depth):
-    """Printer settings holding an engine whose printer data holds printer
-    settings holding an engine ..., depth engines deep."""
-    settings = printer_settings()
+    """Printer settings owning an engine whose printer data holds printer
+    settings owning an engine ..., depth engines deep."""
+    settings = Component("TqvSetPrinter", "Default")
     for level in range(depth):
-        settings = printer_settings(children=[engine("qvPrev%d" % level, settings)])
+        inner = Component("TqvPrev", "qvPrev%d" % level, [("PrinterData", Binary(settings.binary()))])
+        settings = Component("TqvSetPrinter", "Default", [], [inner])
     return settings
 
 
@@ -249,7 +250,8 @@ def form_seeds():
         "parent_cycle.txt": form(nested("TPanel", ["P1", "P2", "P1"])).text(),
         "menu_self_parent.txt": form(Component("TPopupMenu", "PopupMenu1", [], [
             nested("TMenuItem", ["M1", "M1"])])).text(),
-        "nested_printer_data.bin": form(engine("qvPrev1", nested_printer_data(8))).binary(),
+        "nested_printer_data.bin": form(Component("TqvPrev", "qvPrev1", [
+            ("PrinterData", Binary(nested_printer_data(40).binary()))])).binary(),
         "broken_printer_data.bin": broken_printer_data().binary(),
         "late_dev_data_size.bin": form(engine("qvPrev1", late_dev_data_size())).binary(),
         "bom.txt": BOM + form().text(),
@@ -264,7 +266,7 @@ def settings_text_seeds():
         "snapshot.txt": printer_settings().text(),
         "late_dev_data_size.txt": late_dev_data_size().text(),
         "self_parent.txt": printer_settings(children=[nested("TPanel", ["P1", "P1"])]).text(),
-        "nested_printer_data.txt": nested_printer_data(6).text(),
+        "nested_printer_data.txt": nested_printer_data(40).text(),
         "bom.txt": BOM + printer_settings().text(),
     }
     for keyword in ["Item", "End", "Object"]:

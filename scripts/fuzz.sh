@@ -10,9 +10,10 @@
 # timeout-, oom- and leak- files, each with its stack in <file>.log) and
 # makes the script fail at the end. The run's log is
 # build-fuzz/fuzz-<target>.log.
-# Per input the limits are a second, no single allocation of 256 MB or more,
-# and 384 MB in all: about 256 MB above what a process running Qt under ASan
-# holds before its first input.
+#
+# Inputs grow up to 1 MB. Per input the limits are a second, no single
+# allocation of 256 MB or more, and 384 MB in all: about 256 MB above what a
+# process running Qt under ASan holds before its first input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +28,7 @@ cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
-limits=(-timeout=1 -malloc_limit_mb=256 -rss_limit_mb=384 -max_len=65536)
+limits=(-timeout=1 -malloc_limit_mb=256 -rss_limit_mb=384 -max_len=1048576)
 
 status=0
 for target in "${targets[@]}"; do

@@ -66,10 +66,14 @@ void UsePrinter(int index, const std::string& name) {
   ListCapability(name, DC_BINS, sizeof(WORD));
   ListCapability(name, DC_BINNAMES, kBinNameBytes);
 
-  Printer()->SetPrinterIndex(index);
-  Printer()->PageWidth();
-  Printer()->PageHeight();
-  Printer()->Orientation();
+  try {
+    Printer()->SetPrinterIndex(index);
+    Printer()->PageWidth();
+    Printer()->PageHeight();
+    Printer()->Orientation();
+  } catch (const Exception&) {
+    FuzzFailure("the printer object cannot use a listed printer");
+  }
 }
 
 }  // namespace

@@ -31,7 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::string snapshot = engine->PrinterSettingsToText();
   if (snapshot.empty()) FuzzFailure("a restored printer-settings component gives no snapshot");
-  engine->PrinterSettingsFromText(snapshot);
+  try {
+    engine->PrinterSettingsFromText(snapshot);
+  } catch (const Exception&) {
+    FuzzFailure("an engine cannot restore its own snapshot");
+  }
   if (engine->PrinterSettingsToText() != snapshot)
     FuzzFailure("a snapshot restored from itself gives another snapshot");
   return 0;

@@ -1,9 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the seed streams of the fuzz targets: the printer-settings stream
-and a test form resource, laid out as the components store them."""
+"""Writes the seed inputs of the fuzz targets into CORPUS/<target>/ (usually
+fuzz/corpus): the printer-settings stream and the test form laid out as the
+components store them, copies of the shipped form resources and printer
+files, and hostile inputs that once hung, exhausted memory or read out of
+bounds. Streams are built once as values and written in their binary form
+("TPF0") or their text form.
+
+    fuzz/make_seeds.py fuzz/corpus
+"""
+import json
 import os
+import shutil
 import struct
 import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def short(text):
@@ -11,104 +22,306 @@ def short(text):
     return bytes([len(data)]) + data
 
 
-def integer(value):
-    if -128 <= value <= 127:
-        return b"\x02" + struct.pack("<b", value)
-    if -32768 <= value <= 32767:
-        return b"\x03" + struct.pack("<h", value)
-    return b"\x04" + struct.pack("<i", value)
+class Int:
+    def __init__(self, value):
+        self.value = value
+
+    def binary(self):
+        if -128 <= self.value <= 127:
+            return b"\x02" + struct.pack("<b", self.value)
+        if -32768 <= self.value <= 32767:
+            return b"\x03" + struct.pack("<h", self.value)
+        return b"\x04" + struct.pack("<i", self.value)
+
+    def text(self):
+        return str(self.value)
 
 
-def string(text):
-    data = text.encode()
-    if any(b > 127 for b in data):
-        return b"\x14" + struct.pack("<I", len(data)) + data
-    return b"\x06" + short(text)
+class Str:
+    """A byte string, UTF-8 when it holds anything outside ASCII."""
+    def __init__(self, value):
+        self.value = value
+
+    def binary(self):
+        data = self.value.encode()
+        if any(b > 127 for b in data):
+            return b"\x14" + struct.pack("<I", len(data)) + data
+        return b"\x06" + short(self.value)
+
+    def text(self):
+        return "'" + self.value.replace("'", "''") + "'"
 
 
-def wide(text):
-    data = text.encode("utf-16-le")
-    return b"\x12" + struct.pack("<I", len(data) // 2) + data
+class Wide(Str):
+    def binary(self):
+        data = self.value.encode("utf-16-le")
+        return b"\x12" + struct.pack("<I", len(data) // 2) + data
+
+    def text(self):
+        """Printable ASCII quoted, every other UTF-16 unit as #n."""
+        data = self.value.encode("utf-16-le")
+        units = [struct.unpack_from("<H", data, i)[0] for i in range(0, len(data), 2)]
+        parts = []
+        for unit in units:
+            if 32 <= unit < 127:
+                quoted = chr(unit).replace("'", "''")
+                if parts and parts[-1].startswith("'"):
+                    parts[-1] = parts[-1][:-1] + quoted + "'"
+                else:
+                    parts.append("'" + quoted + "'")
+            else:
+                parts.append("#%d" % unit)
+        return "".join(parts)
 
 
-def ident(text):
-    return b"\x07" + short(text)
+class Ident:
+    def __init__(self, value):
+        self.value = value
+
+    def binary(self):
+        return {"False": b"\x08", "True": b"\x09"}.get(self.value) or b"\x07" + short(self.value)
+
+    def text(self):
+        return self.value
 
 
-def binary(data):
-    return b"\x0A" + struct.pack("<I", len(data)) + data
+class Set:
+    def __init__(self, *names):
+        self.names = names
+
+    def binary(self):
+        return b"\x0B" + b"".join(short(n) for n in self.names) + b"\x00"
+
+    def text(self):
+        return "[" + ", ".join(self.names) + "]"
 
 
-def prop(name, value):
-    return short(name) + value
+class List:
+    def __init__(self, *values):
+        self.values = values
+
+    def binary(self):
+        return b"\x01" + b"".join(v.binary() for v in self.values) + b"\x00"
+
+    def text(self, indent=""):
+        inner = "".join("\n" + indent + "  " + v.text() for v in self.values)
+        return "(" + inner + ")"
 
 
-def set_of(*names):
-    return b"\x0B" + b"".join(short(n) for n in names) + b"\x00"
+class Binary:
+    def __init__(self, data):
+        self.data = data
+
+    def binary(self):
+        return b"\x0A" + struct.pack("<I", len(self.data)) + self.data
+
+    def text(self, indent=""):
+        hexed = self.data.hex().upper()
+        lines = [hexed[i:i + 64] for i in range(0, len(hexed), 64)]
+        return "{" + "".join("\n" + indent + "  " + line for line in lines) + "}"
 
 
-def devmode():
+class Component:
+    def __init__(self, class_name, name, properties=(), children=()):
+        self.class_name = class_name
+        self.name = name
+        self.properties = list(properties)
+        self.children = list(children)
+
+    def entry(self):
+        body = short(self.class_name) + short(self.name)
+        body += b"".join(short(n) + v.binary() for n, v in self.properties) + b"\x00"
+        return body + b"".join(c.entry() for c in self.children) + b"\x00"
+
+    def binary(self):
+        return b"TPF0" + self.entry()
+
+    def text(self, indent=""):
+        lines = [indent + "object " + self.name + ": " + self.class_name + "\n"]
+        for name, value in self.properties:
+            nested = value.text(indent + "  ") if isinstance(value, (List, Binary)) else value.text()
+            lines.append(indent + "  " + name + " = " + nested + "\n")
+        lines += [c.text(indent + "  ") for c in self.children]
+        return "".join(lines) + indent + "end\n"
+
+
+def devmode(size=3120):
     public = bytearray(156)
     public[0:14] = b"Canon MF4570dn"
-    struct.pack_into("<HHHHI", public, 32, 0x401, 0x600, 156, 3120, 0x00015703)
+    struct.pack_into("<HHHHI", public, 32, 0x401, 0x600, 156, size, 0x00015703)
     struct.pack_into("<hhhhhhhh", public, 44, 1, 9, 0, 0, 100, 1, 7, 600)
     public[102:104] = b"A4"
-    return bytes(public) + bytes((i * 7) & 0xFF for i in range(3120))
+    return bytes(public) + bytes((i * 7) & 0xFF for i in range(size))
 
 
-def printer_settings():
-    body = b"TPF0" + short("TqvSetPrinter") + short("Default")
-    body += prop("PrinterName", string("Canon MF4570dn"))
-    body += prop("DevDataSize", integer(3276))
-    body += prop("ADevData", binary(devmode()))
-    body += prop("DesignValue", b"\x01" + string("Canon MF4570dn") + integer(0) + string("")
-                 + integer(9) + integer(7) + integer(0) + b"\x00")
-    return body + b"\x00\x00"
+DESIGN_VALUE = ("DesignValue", List(Str("Canon MF4570dn"), Int(0), Str(""), Int(9), Int(7),
+                                    Int(0)))
+
+
+def printer_settings(name="Default", children=()):
+    return Component("TqvSetPrinter", name, [
+        ("PrinterName", Str("Canon MF4570dn")), ("DevDataSize", Int(3276)),
+        ("ADevData", Binary(devmode())), DESIGN_VALUE], children)
+
+
+def late_dev_data_size():
+    """A second "DevDataSize" after a 2-byte "ADevData"."""
+    return Component("TqvSetPrinter", "Default", [
+        ("PrinterName", Str("Canon MF4570dn")), ("DevDataSize", Int(2)),
+        ("ADevData", Binary(b"AB")), ("DevDataSize", Int(3276))])
+
+
+PAPER_VALUE = ("DesignPaperValue", List(
+    Str("Canon MF4570dn"), Str("A4"), Wide("自動"),
+    *[Int(v) for v in [2099, 2969, 600, 600, 0, 51, 2049, 51, 2919, 9]]))
+
+
+def engine(name, printer_data):
+    return Component("TqvPrev", name, [
+        ("qvSetPrinter", Ident(name + ".Default")), ("LeftMargin", Int(51)),
+        ("TopMargin", Int(51)), ("RightMargin", Int(921)), ("BottomMargin", Int(139)),
+        ("PageCount", Int(1)),
+        ("BtnOptions", Set("boPrintBtn", "boZoomDownBtn", "boZoomUpBtn", "boPageWholeBtn",
+                           "boPageWidthBtn", "boCloseBtn")),
+        ("Title", Wide("印刷プレビュー")), ("Cursor", Ident("crHourGlass")),
+        ("FormIconBar", Ident("True")), ("PaperColor", Ident("clWhite")),
+        ("ZoomType", Ident("ztWholePage")), ("Left", Int(16)), ("Top", Int(6)),
+        PAPER_VALUE, ("PrinterData", Binary(printer_data.binary()))])
 
 
 def test_form():
-    body = b"TPF0" + short("TForm1") + short("Form1")
-    for name, value in [("Left", integer(321)), ("Top", integer(108)),
-                        ("HorzScrollBar.Visible", b"\x08"), ("VertScrollBar.Visible", b"\x08"),
-                        ("BorderIcons", set_of("biSystemMenu")), ("Caption", string("Form1")),
-                        ("ClientHeight", integer(105)), ("ClientWidth", integer(326)),
-                        ("Color", ident("clBtnFace")), ("Font.Charset", ident("SHIFTJIS_CHARSET")),
-                        ("Font.Color", ident("clWindowText")), ("Font.Height", integer(-12)),
-                        ("Font.Name", wide("ＭＳ Ｐゴシック")), ("Font.Style", set_of()),
-                        ("Position", ident("poMainFormCenter")), ("Scaled", b"\x08"),
-                        ("PixelsPerInch", integer(96)), ("TextHeight", integer(12))]:
-        body += prop(name, value)
-    body += b"\x00"
-    body += short("TSpeedButton") + short("SpeedButton1")
-    for name, value in [("Left", integer(72)), ("Top", integer(30)), ("Width", integer(190)),
-                        ("Height", integer(50)), ("Caption", wide("印刷の試験")),
-                        ("OnClick", ident("SpeedButton1Click"))]:
-        body += prop(name, value)
-    body += b"\x00\x00"
-    body += short("TqvPrev") + short("qvPrev1")
-    for name, value in [("qvSetPrinter", ident("qvPrev1.Default")), ("LeftMargin", integer(51)),
-                        ("TopMargin", integer(51)), ("RightMargin", integer(921)),
-                        ("BottomMargin", integer(139)), ("PageCount", integer(1)),
-                        ("BtnOptions", set_of("boPrintBtn", "boZoomDownBtn", "boZoomUpBtn",
-                                              "boPageWholeBtn", "boPageWidthBtn", "boCloseBtn")),
-                        ("Title", wide("印刷プレビュー")), ("Cursor", ident("crHourGlass")),
-                        ("FormIconBar", b"\x09"), ("PaperColor", ident("clWhite")),
-                        ("ZoomType", ident("ztWholePage")), ("Left", integer(16)),
-                        ("Top", integer(6))]:
-        body += prop(name, value)
-    paper = b"\x01" + string("Canon MF4570dn") + string("A4") + wide("自動")
-    for value in [2099, 2969, 600, 600, 0, 51, 2049, 51, 2919, 9]:
-        paper += integer(value)
-    body += prop("DesignPaperValue", paper + b"\x00")
-    body += prop("PrinterData", binary(printer_settings()))
-    return body + b"\x00\x00\x00"
+    button = Component("TSpeedButton", "SpeedButton1", [
+        ("Left", Int(72)), ("Top", Int(30)), ("Width", Int(190)), ("Height", Int(50)),
+        ("Caption", Wide("印刷の試験")), ("OnClick", Ident("SpeedButton1Click"))])
+    return Component("TForm1", "Form1", [
+        ("Left", Int(321)), ("Top", Int(108)), ("HorzScrollBar.Visible", Ident("False")),
+        ("VertScrollBar.Visible", Ident("False")), ("BorderIcons", Set("biSystemMenu")),
+        ("Caption", Str("Form1")), ("ClientHeight", Int(105)), ("ClientWidth", Int(326)),
+        ("Color", Ident("clBtnFace")), ("Font.Charset", Ident("SHIFTJIS_CHARSET")),
+        ("Font.Color", Ident("clWindowText")), ("Font.Height", Int(-12)),
+        ("Font.Name", Wide("ＭＳ Ｐゴシック")), ("Font.Style", Set()),
+        ("Position", Ident("poMainFormCenter")), ("Scaled", Ident("False")),
+        ("PixelsPerInch", Int(96)), ("TextHeight", Int(12))],
+        [button, engine("qvPrev1", printer_settings())])
+
+
+def form(*children):
+    return Component("TForm", "F", [], children)
+
+
+def nested(class_name, names):
+    """Components each holding the next: names[0] holds names[1] ..."""
+    inner = Component(class_name, names[-1])
+    for name in reversed(names[:-1]):
+        inner = Component(class_name, name, [], [inner])
+    return inner
+
+
+def nested_printer_data(depth):
+    """Printer settings owning an engine whose printer data holds printer
+    settings owning an engine ..., depth engines deep."""
+    settings = Component("TqvSetPrinter", "Default")
+    for level in range(depth):
+        inner = Component("TqvPrev", "qvPrev%d" % level, [("PrinterData", Binary(settings.binary()))])
+        settings = Component("TqvSetPrinter", "Default", [], [inner])
+    return settings
+
+
+def keyword_named(keyword):
+    """An engine linked to external printer settings named like a keyword."""
+    return form(Component("TqvPrev", "qvPrev1", [("qvSetPrinter", Ident(keyword))]),
+                printer_settings(keyword))
+
+
+def broken_printer_data():
+    """Printer settings that own a child and then break off mid-value."""
+    data = printer_settings(children=[Component("TPanel", "Junk")]).binary()[:-40]
+    return form(Component("TqvPrev", "qvPrev1", [("PrinterData", Binary(data))]))
+
+
+BOM = "\ufeff"
+
+
+def form_seeds():
+    seeds = {
+        "test_form.bin": test_form().binary(),
+        "self_parent.txt": form(nested("TPanel", ["P1", "P1"])).text(),
+        "self_parent.bin": form(nested("TPanel", ["P1", "P1"])).binary(),
+        "parent_cycle.txt": form(nested("TPanel", ["P1", "P2", "P1"])).text(),
+        "menu_self_parent.txt": form(Component("TPopupMenu", "PopupMenu1", [], [
+            nested("TMenuItem", ["M1", "M1"])])).text(),
+        "nested_printer_data.bin": form(Component("TqvPrev", "qvPrev1", [
+            ("PrinterData", Binary(nested_printer_data(40).binary()))])).binary(),
+        "broken_printer_data.bin": broken_printer_data().binary(),
+        "late_dev_data_size.bin": form(engine("qvPrev1", late_dev_data_size())).binary(),
+        "bom.txt": BOM + form().text(),
+    }
+    for keyword in ["Item", "End", "Object"]:
+        seeds["keyword_%s.bin" % keyword.lower()] = keyword_named(keyword).binary()
+    return seeds
+
+
+def settings_text_seeds():
+    seeds = {
+        "snapshot.txt": printer_settings().text(),
+        "late_dev_data_size.txt": late_dev_data_size().text(),
+        "self_parent.txt": printer_settings(children=[nested("TPanel", ["P1", "P1"])]).text(),
+        "nested_printer_data.txt": nested_printer_data(40).text(),
+        "bom.txt": BOM + printer_settings().text(),
+    }
+    for keyword in ["Item", "End", "Object"]:
+        seeds["keyword_%s.txt" % keyword.lower()] = printer_settings(keyword).text()
+    return seeds
+
+
+def printer(**members):
+    entry = {"name": "Office Laser", "resolution": {"x": 600, "y": 600}, "fields": "0x00015703",
+             "papers": [{"code": 9, "name": "A4", "width": 4960, "height": 7014,
+                         "margins": [120, 120, 120, 120]}]}
+    entry.update(members)
+    return entry
+
+
+def printer_file_seeds():
+    def printers(*entries):
+        return json.dumps({"printers": list(entries)}, ensure_ascii=False)
+    paper = {"code": 9, "name": "A4", "width": 1e300, "height": 7014}
+    return {
+        "huge_resolution.json": printers(printer(resolution={"x": 1e300, "y": -1e300})),
+        "huge_paper.json": printers(printer(papers=[paper])),
+        "huge_margins.json": printers(printer(papers=[dict(paper, width=4960,
+                                                           margins=[1e300, 0, 0, 1e300])])),
+        "huge_fields.json": printers(printer(fields=1e300, driverExtra=1e300)),
+        "nul_in_name.json": printers(printer(name="Office\u0000Laser")),
+        "bom.json": BOM + printers(printer()),
+    }
+
+
+def write(folder, seeds):
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data if isinstance(data, bytes) else data.encode())
+
+
+def copy(folder, *paths):
+    for path in paths:
+        shutil.copy(os.path.join(ROOT, path), folder)
 
 
 def main():
-    folder = sys.argv[1]
-    for name, data in [("printer_settings.bin", printer_settings()), ("test_form.bin", test_form())]:
-        with open(os.path.join(folder, name), "wb") as out:
-            out.write(data)
+    corpus = sys.argv[1]
+    write(os.path.join(corpus, "fuzz_binary_reader"),
+          {"printer_settings.bin": printer_settings().binary(), "test_form.bin": test_form().binary()})
+    write(os.path.join(corpus, "fuzz_text_parser"),
+          {"printer_settings.txt": printer_settings().text(), "test_form.txt": test_form().text()})
+    write(os.path.join(corpus, "fuzz_form_reader"), form_seeds())
+    copy(os.path.join(corpus, "fuzz_form_reader"), "app/ZelkovaUnit.dfm", "components/QVPREVFRM.dfm")
+    write(os.path.join(corpus, "fuzz_printer_settings_text"), settings_text_seeds())
+    write(os.path.join(corpus, "fuzz_printer_file"), printer_file_seeds())
+    printers = os.path.join(ROOT, "printers")
+    copy(os.path.join(corpus, "fuzz_printer_file"),
+         *["printers/" + name for name in sorted(os.listdir(printers)) if name.endswith(".json")])
 
 
 main()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the project and runs every test: once in a
-# plain build and once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets for a bounded time.
+# plain build and once under AddressSanitizer and UndefinedBehaviorSanitizer
+# with leak detection on, then the fuzz targets for a bounded time
+# (FUZZ_SECONDS per target, 60 by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,8 @@ run_suite() {
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
+  UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZELKOVA_SANITIZE=ON -DZELKOVA_BENCH=OFF
 
 if compgen -G "fuzz/*.cpp" >/dev/null; then

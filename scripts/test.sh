@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the project and runs every test: once in a
 # plain build and once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# then the fuzz targets for a bounded time.
+# then the fuzz targets for a bounded time. Each test run has a CUPS scheduler
+# and an IPP Everywhere printer of its own (scripts/cups-test-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +15,8 @@ run_suite() {
   shift
   cmake -S . -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  bash scripts/cups-test-env.sh \
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -35,6 +35,11 @@ class TPrinter {
   // The printer names, position i being position i of EnumPrintersA.
   const std::vector<std::string>& Printers();
 
+  // Reads the printer list again from the spooler back end (a CUPS
+  // scheduler's queues change while the program runs). The current printer
+  // stays current, with its device mode, while it is listed.
+  void Refresh();
+
   // The current printer's position; the first read makes the system's default
   // printer current. Raises EPrinter when there is no printer.
   int PrinterIndex();

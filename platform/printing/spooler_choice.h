@@ -13,3 +13,6 @@
 
 Spooler& CurrentSpooler();
 void DropSpooler();
+// Has the current back end read its printer list again (one not chosen yet
+// is chosen now).
+void RefreshSpooler();

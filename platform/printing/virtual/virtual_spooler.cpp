@@ -31,7 +31,7 @@ std::string VirtualSpooler::JobFolder() const {
   return QDir(QDir::tempPath()).filePath("zelkova-jobs").toStdString();
 }
 
-void VirtualSpooler::Submit(const FinishedJob& job) const {
+void VirtualSpooler::Submit(const FinishedJob& job) {
   const std::string stem = JobFileStem(job.driver.Model().name + " - " + job.title);
   const std::string base = MovePdfIntoFolder(job.pdfPath, JobFolder(), stem, ".json");
   QFile sidecar(QString::fromStdString(base + ".json"));

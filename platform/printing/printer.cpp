@@ -236,6 +236,11 @@ TPrinterOrientation TPrinter::Orientation() {
   return state_->Driver().IsLandscape(state_->PublicFields()) ? poLandscape : poPortrait;
 }
 
+std::string PrinterStatus(const std::string& name) {
+  const PrinterDriver* driver = CurrentSpooler().Find(name);
+  return driver ? driver->Model().status : "";
+}
+
 namespace {
 
 std::unique_ptr<TPrinter>& ProcessPrinter() {

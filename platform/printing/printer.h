@@ -105,6 +105,10 @@ class TPrinter {
   std::unique_ptr<State> state_;
 };
 
+// The state of the named printer in words, as its back end reports it (empty
+// when there is nothing to say or no such printer).
+std::string PrinterStatus(const std::string& name);
+
 // The process-wide printer object.
 TPrinter* Printer();
 

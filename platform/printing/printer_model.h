@@ -49,6 +49,9 @@ struct DefaultSettings {
 struct PrinterModel {
   std::string name;
   std::string port;
+  // The printer's state in words, as the printer dialogs show it; empty when
+  // the back end has nothing to say.
+  std::string status;
   bool hidden = false;
   int dpiX = 600;
   int dpiY = 600;

@@ -1,10 +1,11 @@
 // The print and printer-setup dialogs read the printer list again as they
 // open, so a queue the administrator added while the program runs is there
-// to choose and a deleted one is gone. Against the test scheduler
-// (tests/printing/test_scheduler.h); skipped where it cannot run.
+// to choose and a deleted one is gone; they show the chosen printer's state. Against the test
+// scheduler (tests/printing/test_scheduler.h); skipped where it cannot run.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,6 +70,25 @@ TEST_P(PrinterDialogsRefresh, OpeningTheDialogReadsTheQueuesAgain) {
   EXPECT_TRUE(Listed().contains(name));
   added.reset();
   EXPECT_FALSE(Listed().contains(name));
+}
+
+// The dialog tells the chosen printer's state: a queue without a driver
+// description says so.
+TEST_P(PrinterDialogsRefresh, ShowsTheChosenPrintersState) {
+  TestQueue raw("raw", TestQueue::kNone);
+  ASSERT_TRUE(raw.Added());
+  QString ready, rawState;
+  WhenDialogShows(&timers_, GetParam().objectName, [&](QDialog& dialog) {
+    const QLabel& status = DialogChild<QLabel>(dialog, "PrinterStatusLabel");
+    ChooseInDialog(dialog, "PrinterCombo", kTestQueue);
+    ready = status.text();
+    ChooseInDialog(dialog, "PrinterCombo", QString::fromStdString(raw.Name()));
+    rawState = status.text();
+    ClickDialogButton(dialog, "CancelButton");
+  });
+  GetParam().execute();
+  EXPECT_EQ(ready, QString::fromUtf8("準備完了"));
+  EXPECT_EQ(rawState, QString::fromUtf8("準備完了、ドライバ情報なし（標準の用紙）"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -247,8 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CupsJobSettings,
 TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   const std::string instance = std::string(kTestQueue) + "/twosided";
   client_->WriteLpoptions("Dest " + std::string(kTestQueue) + " media=A5 copies=2\n" + "Dest " +
-                          instance + " sides=two-sided-long-edge print-quality=5\n" + "Default " +
-                          instance + "\n");
+                          instance +
+                          " sides=two-sided-long-edge print-quality=5 job-priority=77\n" +
+                          "Default " + instance + "\n");
   const std::vector<std::string>& printers = Printer()->Printers();
   ASSERT_NE(std::find(printers.begin(), printers.end(), instance), printers.end());
   EXPECT_EQ(printers[size_t(Printer()->PrinterIndex())], instance) << "the lpoptions default";
@@ -267,6 +268,8 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(job->Attribute("PRINT_QUALITY"), "high");
   EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=14800 y-dimension=21000"),
             std::string::npos);
+  EXPECT_EQ(Number(SchedulerJob(title).get(), "job-priority"), 77)
+      << "an option the device mode does not hold goes as the instance has it";
 
   // The queue itself keeps its own defaults: one-sided, A5, two copies.
   Select(kTestQueue);
@@ -279,6 +282,8 @@ TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndLeavesNoFile) {
   ASSERT_TRUE(queue.Added());
   ASSERT_TRUE(queue.RejectJobs());
   Printer()->Refresh();
+  EXPECT_EQ(PrinterStatus(queue.Name()).find("ジョブを受け付けない"),
+            std::string("準備完了、").size());
   Select(queue.Name());
   QTemporaryDir temporary;
   const char* oldTemp = std::getenv("TMPDIR");

@@ -97,6 +97,7 @@ TEST_F(CupsQueue, IppEverywhereQueueBringsItsMediaTraysAndMargins) {
   HGLOBAL block = nullptr;
   Printer()->GetPrinter(device, driver, port, block);
   EXPECT_STREQ(driver, "cups");
+  EXPECT_EQ(PrinterStatus(kTestQueue), "準備完了");
   EXPECT_EQ(uint32_t(DeviceCapabilitiesA(kTestQueue, nullptr, DC_FIELDS, nullptr, nullptr)),
             kCupsDeviceModeFields);
 
@@ -137,6 +138,8 @@ TEST_F(CupsQueue, QueuesWithoutDriverDescriptionAreListedAndPrint) {
       {uint16_t(DMPAPER_A5), "A5"},       {uint16_t(DMPAPER_B5), "B5 (JIS)"}};
   EXPECT_EQ(List(offline.Name(), DC_PAPERNAMES, DC_PAPERS, kPaperNameBytes), standard);
   EXPECT_EQ(List(raw.Name(), DC_PAPERNAMES, DC_PAPERS, kPaperNameBytes), standard);
+  EXPECT_EQ(PrinterStatus(offline.Name()), "準備完了、ドライバ情報なし（標準の用紙）");
+  EXPECT_EQ(PrinterStatus(raw.Name()), "準備完了、ドライバ情報なし（標準の用紙）");
 
   Select(raw.Name());
   const std::string title = UniqueName("Raw");

@@ -9,6 +9,7 @@
 #include "platform/printing/cups/cups_dest_info.h"
 #include "platform/printing/cups/cups_job_options.h"
 #include "platform/printing/cups/cups_media.h"
+#include "platform/printing/cups/cups_printer_status.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::unique_ptr<PrinterDriver> DriverFor(http_t* http, cups_dest_t* dest) {
     model.papers = info.Papers(model.dpiX, model.dpiY);
     model.bins = info.Bins();
   }
+  model.status = CupsPrinterStatus(*dest, !model.papers.empty());
   if (model.papers.empty()) model.papers = StandardPapers(model.dpiX, model.dpiY);
   if (model.bins.empty()) model.bins.push_back(BinForSource("auto", "", uint16_t(DMBIN_USER)));
   model.fields = kCupsDeviceModeFields;

@@ -277,6 +277,23 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(DeviceMode().dmPaperSize, DMPAPER_A5);
 }
 
+// A6 comes only borderless from the photo tray of the test printer; a job
+// asks for it by a name CUPS takes, so it does not fall back to the default.
+TEST_F(CupsJob, BorderlessOnlyPaperReachesThePrinter) {
+  Select(kTestQueue);
+  EditDeviceMode([](DEVMODEA& mode) {
+    mode.dmFields = DM_PAPERSIZE;
+    mode.dmPaperSize = DMPAPER_A6;
+  });
+  const std::string title = UniqueName("A6");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+  ASSERT_TRUE(job);
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=10500 y-dimension=14800"),
+            std::string::npos)
+      << job->Attribute("MEDIA_COL");
+}
+
 TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndLeavesNoFile) {
   TestQueue queue("refusing");
   ASSERT_TRUE(queue.Added());

@@ -65,6 +65,20 @@ TEST(CupsMedia, StandardMediaKeepTheirNamesWhateverCupsCallsThem) {
             "4 x 6 \"");
 }
 
+// A medium the printer offers only without margins is still the standard
+// paper, and a job asks for it by its PWG name (which CUPS takes).
+TEST(CupsMedia, BorderlessMediaAreKnownByTheirPwgName) {
+  const PaperModel a6 = PaperForMedia(Size("iso_a6_105x148mm_borderless", 10500, 14800),
+                                      "105 x 148 mm (Borderless)", 600, 600, 256);
+  EXPECT_EQ(a6.code, DMPAPER_A6);
+  EXPECT_EQ(a6.name, "A6");
+  EXPECT_EQ(a6.key, "iso_a6_105x148mm");
+  const PaperModel photo = PaperForMedia(Size("na_index-4x6_4x6in_borderless", 10160, 15240),
+                                         "4 x 6 \" (Borderless)", 600, 600, 256);
+  EXPECT_EQ(photo.name, "4 x 6 \" (Borderless)");
+  EXPECT_EQ(photo.key, "na_index-4x6_4x6in");
+}
+
 TEST(CupsMedia, SizesAndMarginsBecomePixelsAtTheResolution) {
   // A4 with CUPS's usual 4.23 mm (1/6 in) margins, at 600 x 300 dpi.
   const PaperModel paper = PaperForMedia(Size("iso_a4_210x297mm", 21000, 29700, 423, 846, 423, 423),

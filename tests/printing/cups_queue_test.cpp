@@ -97,7 +97,6 @@ TEST_F(CupsQueue, IppEverywhereQueueBringsItsMediaTraysAndMargins) {
   HGLOBAL block = nullptr;
   Printer()->GetPrinter(device, driver, port, block);
   EXPECT_STREQ(driver, "cups");
-  EXPECT_EQ(PrinterStatus(kTestQueue), "準備完了");
   EXPECT_EQ(uint32_t(DeviceCapabilitiesA(kTestQueue, nullptr, DC_FIELDS, nullptr, nullptr)),
             kCupsDeviceModeFields);
 
@@ -124,8 +123,10 @@ TEST_F(CupsQueue, IppEverywhereQueueBringsItsMediaTraysAndMargins) {
 TEST_F(CupsQueue, QueuesWithoutDriverDescriptionAreListedAndPrint) {
   TestQueue raw("raw", TestQueue::kNone);
   TestQueue offline("offline", TestQueue::kEverywhere, "ipp://localhost:1/ipp/print");
+  TestQueue described("described");
   ASSERT_TRUE(raw.Added());
   ASSERT_TRUE(offline.Added());
+  ASSERT_TRUE(described.Added());
   client_->WriteLpoptions("Default " + offline.Name() + "\n");
 
   const std::vector<std::string>& printers = Printer()->Printers();
@@ -140,6 +141,7 @@ TEST_F(CupsQueue, QueuesWithoutDriverDescriptionAreListedAndPrint) {
   EXPECT_EQ(List(raw.Name(), DC_PAPERNAMES, DC_PAPERS, kPaperNameBytes), standard);
   EXPECT_EQ(PrinterStatus(offline.Name()), "準備完了、ドライバ情報なし（標準の用紙）");
   EXPECT_EQ(PrinterStatus(raw.Name()), "準備完了、ドライバ情報なし（標準の用紙）");
+  EXPECT_EQ(PrinterStatus(described.Name()), "準備完了");
 
   Select(raw.Name());
   const std::string title = UniqueName("Raw");

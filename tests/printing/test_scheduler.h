@@ -107,23 +107,23 @@ class TestQueue {
 };
 
 // The client side of one test: the spooler asks the test scheduler, with a
-// HOME of the test's own (its lpoptions file empty until written).
+// HOME whose lpoptions file the test writes (and which is empty again after
+// the test). libcups reads HOME once per process, so the folder is one per
+// process; ctest runs every test in a process of its own.
 class TestCupsClient {
  public:
   TestCupsClient() {
-    Remember("HOME");
-    Remember("CUPS_SERVER");
-    Remember("ZELKOVA_PRINTERS");
-    Remember("LPDEST");
-    Remember("PRINTER");
+    for (const char* name : {"HOME", "CUPS_SERVER", "ZELKOVA_PRINTERS", "LPDEST", "PRINTER"})
+      Remember(name);
     unsetenv("ZELKOVA_PRINTERS");
     unsetenv("LPDEST");
     unsetenv("PRINTER");
-    setenv("HOME", home_.path().toUtf8().constData(), 1);
+    setenv("HOME", Home().path().toUtf8().constData(), 1);
     setenv("CUPS_SERVER", TestSchedulerSocket().c_str(), 1);
     ReloadSpooler();
   }
   ~TestCupsClient() {
+    QFile::remove(Lpoptions());
     for (const auto& [name, value] : saved_) {
       if (value)
         setenv(name.c_str(), value->c_str(), 1);
@@ -138,18 +138,23 @@ class TestCupsClient {
   // Writes the user's lpoptions file ("Default NAME", "Dest NAME/INSTANCE
   // option=value ...") and reads the printers anew.
   void WriteLpoptions(const std::string& text) {
-    QDir(home_.path()).mkpath(".cups");
-    std::ofstream(home_.filePath(".cups/lpoptions").toStdString()) << text;
+    QDir(Home().path()).mkpath(".cups");
+    std::ofstream(Lpoptions().toStdString()) << text;
     ReloadSpooler();
   }
 
  private:
+  static QTemporaryDir& Home() {
+    static QTemporaryDir home;
+    return home;
+  }
+  static QString Lpoptions() { return Home().filePath(".cups/lpoptions"); }
+
   void Remember(const char* name) {
     const char* value = std::getenv(name);
     saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
   }
 
-  QTemporaryDir home_;
   std::map<std::string, std::optional<std::string>> saved_;
 };
 

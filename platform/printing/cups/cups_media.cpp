@@ -23,14 +23,21 @@ std::string CutName(const std::string& text, size_t bytes) {
 
 PaperModel PaperForMedia(const cups_size_t& size, const std::string& cupsName, int dpiX, int dpiY,
                          uint16_t userCode) {
+  // CUPS names a medium it offers only without margins "<pwg>_borderless";
+  // jobs and the standard table know it by its PWG name.
+  std::string_view pwgName = size.media;
+  constexpr std::string_view kBorderless = "_borderless";
+  if (pwgName.size() > kBorderless.size() &&
+      pwgName.substr(pwgName.size() - kBorderless.size()) == kBorderless)
+    pwgName.remove_suffix(kBorderless.size());
   PaperModel paper;
-  const StandardPaper* standard = StandardPaperByPwgName(size.media);
+  const StandardPaper* standard = StandardPaperByPwgName(pwgName);
   paper.code = standard ? uint16_t(standard->code) : userCode;
   paper.name = standard           ? std::string(standard->name)
-               : cupsName.empty() ? std::string(size.media)
+               : cupsName.empty() ? std::string(pwgName)
                                   : cupsName;
   paper.name = CutName(paper.name, kPaperNameBytes);
-  paper.key = size.media;
+  paper.key = std::string(pwgName);
   paper.width = HundredthsMmToPixels(size.width, dpiX);
   paper.height = HundredthsMmToPixels(size.length, dpiY);
   paper.marginLeft = HundredthsMmToPixels(size.left, dpiX);

@@ -4,7 +4,9 @@
 // the table's name whatever the locale; any other one gets a driver-specific
 // code from DMPAPER_USER on and the name CUPS gives it (its PWG name when CUPS
 // has none). Sizes and margins (0.01 mm in CUPS) become device pixels at the
-// printer's resolution. A media-source keyword of IPP (PWG 5100.7) gets its
+// printer's resolution. The paper's key is the medium's PWG name (without the
+// "_borderless" CUPS adds to media it offers only without margins). A
+// media-source keyword of IPP (PWG 5100.7) gets its
 // DMBIN code ("auto" is DMBIN_AUTO, "manual" DMBIN_MANUAL, ...) or a
 // driver-specific one from DMBIN_USER on, and a readable name within the 24
 // bytes of a bin name; a vendor's keyword takes CUPS's name for it. Names are

@@ -246,10 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Jobs, CupsJobSettings,
 // mode starts from, so that a job sends them as lp would.
 TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   const std::string instance = std::string(kTestQueue) + "/twosided";
-  client_->WriteLpoptions("Dest " + std::string(kTestQueue) + " media=A5 copies=2\n" + "Dest " +
-                          instance +
-                          " sides=two-sided-long-edge print-quality=5 job-priority=77\n" +
-                          "Default " + instance + "\n");
+  client_->WriteLpoptions(
+      "Dest " + std::string(kTestQueue) + " media=A5 copies=2 landscape\n" + "Dest " + instance +
+      " sides=two-sided-long-edge print-quality=5 job-priority=77 collate=true\n" + "Default " +
+      instance + "\n");
   const std::vector<std::string>& printers = Printer()->Printers();
   ASSERT_NE(std::find(printers.begin(), printers.end(), instance), printers.end());
   EXPECT_EQ(printers[size_t(Printer()->PrinterIndex())], instance) << "the lpoptions default";
@@ -259,6 +259,8 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(twosided.dmPaperSize, DMPAPER_A5);
   EXPECT_EQ(twosided.dmCopies, 2);
   EXPECT_EQ(twosided.dmPrintQuality, DMRES_HIGH);
+  EXPECT_EQ(twosided.dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_EQ(twosided.dmCollate, DMCOLLATE_TRUE);
   const std::string title = UniqueName("Instance");
   PrintSquares(title, {{20, 20}});
   const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
@@ -271,10 +273,11 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(Number(SchedulerJob(title).get(), "job-priority"), 77)
       << "an option the device mode does not hold goes as the instance has it";
 
-  // The queue itself keeps its own defaults: one-sided, A5, two copies.
+  // The queue itself keeps its own defaults: one-sided, A5, uncollated.
   Select(kTestQueue);
   EXPECT_EQ(DeviceMode().dmDuplex, DMDUP_SIMPLEX);
   EXPECT_EQ(DeviceMode().dmPaperSize, DMPAPER_A5);
+  EXPECT_EQ(DeviceMode().dmCollate, DMCOLLATE_FALSE);
 }
 
 // A6 comes only borderless from the photo tray of the test printer; a job

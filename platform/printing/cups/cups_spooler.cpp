@@ -47,6 +47,8 @@ std::unique_ptr<PrinterDriver> DriverFor(http_t* http, cups_dest_t* dest) {
   if (model.bins.empty()) model.bins.push_back(BinForSource("auto", "", uint16_t(DMBIN_USER)));
   model.fields = kCupsDeviceModeFields;
   model.driverExtra = uint16_t(kCupsMediaKeyBytes + kCupsSourceKeyBytes);
+  model.defaults.paper = model.papers.front().code;
+  model.defaults.bin = model.bins.front().code;
   if (info.Valid()) model.defaults = CupsDestDefaults(model, *dest, info);
   return std::make_unique<CupsDriver>(std::move(model));
 }

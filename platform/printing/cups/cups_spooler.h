@@ -6,9 +6,10 @@
 //
 // The queues are read when the back end is made and again at Refresh, over
 // one connection whose every request has a bounded wait. Each queue's device
-// mode starts from the destination's own options (cups_dest_defaults.h). The
-// private device-mode bytes hold the PWG media name and the media-source
-// keyword of the chosen paper and bin.
+// mode starts from the destination's own options (cups_dest_defaults.h), and
+// its state is told in words (cups_printer_status.h). The private device-mode
+// bytes hold the PWG media name and the media-source keyword of the chosen
+// paper and bin.
 //
 // A job goes to the queue as a PDF over a new connection (bounded waits)
 // through the destination API (create the job, send its document), named by

@@ -7,7 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-qpa-plugins
   libgl-dev libxkbcommon-dev
-  libcups2-dev libicu-dev cups-daemon cups-client
+  libcups2-dev libicu-dev cups-daemon cups-client cups-ipp-utils cups-filters-core-drivers
+  dbus-daemon
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig libfontconfig-dev fonts-ipafont-gothic fonts-liberation2
   poppler-utils xvfb xauth

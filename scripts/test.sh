@@ -2,7 +2,8 @@
 # Installs what is needed, builds the project and runs every test: once in a
 # plain build and once under AddressSanitizer and UndefinedBehaviorSanitizer
 # with leak detection on, then the fuzz targets for a bounded time
-# (FUZZ_SECONDS per target, 60 by default).
+# (FUZZ_SECONDS per target, 60 by default). Each test run has a CUPS scheduler
+# and an IPP Everywhere printer of its own (scripts/cups-test-env.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +16,8 @@ run_suite() {
   shift
   cmake -S . -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  bash scripts/cups-test-env.sh \
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
 }
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -198,6 +198,7 @@ class PrintWindow : public PrinterDialogWindow {
 bool TPrintDialog::Execute() {
   if (options_.Contains(poPageNums) && minPage_ > maxPage_)
     throw EInvalidOperation("The print dialog's first page lies after its last page");
+  Printer()->Refresh();
   const std::vector<std::string> printers = Printer()->Printers();
   const CurrentPrinterSettings current = ReadCurrentPrinterSettings();
   const DEVMODEA& devMode = *reinterpret_cast<const DEVMODEA*>(current.deviceMode.data());

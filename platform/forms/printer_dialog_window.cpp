@@ -4,9 +4,12 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include "platform/printing/printer.h"
 
 PrinterDialogWindow::PrinterDialogWindow(const char* objectName, const char* title,
                                          std::vector<std::string> printers, int current,
@@ -15,6 +18,7 @@ PrinterDialogWindow::PrinterDialogWindow(const char* objectName, const char* tit
   setObjectName(objectName);
   setWindowTitle(QString::fromUtf8(title));
   printerCombo_ = Named(new QComboBox, "PrinterCombo");
+  statusLabel_ = Named(new QLabel, "PrinterStatusLabel");
 }
 
 int PrinterDialogWindow::ChosenPrinter() const { return printerCombo_->currentIndex(); }
@@ -30,6 +34,7 @@ QGroupBox* PrinterDialogWindow::BuildPrinterBox(QFormLayout** form) {
   auto* box = new QGroupBox(QString::fromUtf8("プリンタ"));
   auto* layout = new QFormLayout(box);
   layout->addRow(QString::fromUtf8("プリンタ名"), printerCombo_);
+  layout->addRow(QString::fromUtf8("状態"), statusLabel_);
   if (form) *form = layout;
   return box;
 }
@@ -50,9 +55,18 @@ QHBoxLayout* PrinterDialogWindow::BuildButtons(QPushButton** ok) {
 void PrinterDialogWindow::ListPrinters() {
   for (const std::string& name : printers_) printerCombo_->addItem(QString::fromStdString(name));
   printerCombo_->setCurrentIndex(current_);
+  ShowStatus(current_);
   ShowPrinter(current_);
-  connect(printerCombo_, &QComboBox::currentIndexChanged, this,
-          [this](int index) { ShowPrinter(index); });
+  connect(printerCombo_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    ShowStatus(index);
+    ShowPrinter(index);
+  });
+}
+
+void PrinterDialogWindow::ShowStatus(int index) {
+  const bool listed = index >= 0 && size_t(index) < printers_.size();
+  statusLabel_->setText(
+      QString::fromStdString(listed ? PrinterStatus(printers_[size_t(index)]) : std::string()));
 }
 
 void PrinterDialogWindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 // The Qt window both printer dialogs build on: the installed printers in a
-// list whose choice refreshes the rest of the window, OK and Cancel, and the
-// dialog component's OnShow run once when the window first appears.
+// list whose choice refreshes the rest of the window, the chosen printer's
+// state as its back end reports it, OK and Cancel, and the dialog
+// component's OnShow run once when the window first appears.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +14,7 @@ class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QShowEvent;
 
@@ -33,8 +35,8 @@ class PrinterDialogWindow : public QDialog {
   // ListPrinters, then on every change.
   virtual void ShowPrinter(int index) = 0;
 
-  // The "プリンタ" group with the printer list; form, when given, receives
-  // its layout for more rows.
+  // The "プリンタ" group with the printer list and its state; form, when
+  // given, receives its layout for more rows.
   QGroupBox* BuildPrinterBox(QFormLayout** form = nullptr);
   // OK (the default button) and Cancel, right-aligned; ok receives OK.
   QHBoxLayout* BuildButtons(QPushButton** ok);
@@ -57,5 +59,8 @@ class PrinterDialogWindow : public QDialog {
   std::function<void()> shown_;
   bool announced_ = false;
   std::exception_ptr error_;
+  void ShowStatus(int index);
+
   QComboBox* printerCombo_ = nullptr;
+  QLabel* statusLabel_ = nullptr;
 };

@@ -169,6 +169,7 @@ class SetupWindow : public PrinterDialogWindow {
 }  // namespace
 
 bool TPrinterSetupDialog::Execute() {
+  Printer()->Refresh();
   const std::vector<std::string> printers = Printer()->Printers();
   CurrentPrinterSettings current = ReadCurrentPrinterSettings();
   SetupWindow window(printers, current.index, std::move(current.deviceMode), current.port, [this] {

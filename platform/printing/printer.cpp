@@ -1,5 +1,6 @@
 #include "platform/printing/printer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/classes/exceptions.h"
@@ -99,11 +100,21 @@ const std::vector<std::string>& TPrinter::Printers() {
   std::vector<std::string> names;
   for (const auto& driver : CurrentSpooler().Drivers()) names.push_back(driver->Model().name);
   if (names != state_->printers) {
+    const auto current =
+        state_->index == kNoPrinterChosen
+            ? names.end()
+            : std::find(names.begin(), names.end(), state_->printers[state_->index]);
+    const int index = current == names.end() ? kNoPrinterChosen : int(current - names.begin());
     state_->printers = std::move(names);
-    state_->index = kNoPrinterChosen;
-    state_->DropDeviceMode();
+    if (index == kNoPrinterChosen) state_->DropDeviceMode();
+    state_->index = index;
   }
   return state_->printers;
+}
+
+void TPrinter::Refresh() {
+  RefreshSpooler();
+  Printers();
 }
 
 int TPrinter::PrinterIndex() {
@@ -225,6 +236,11 @@ int TPrinter::PageHeight() {
 TPrinterOrientation TPrinter::Orientation() {
   Handle();
   return state_->Driver().IsLandscape(state_->PublicFields()) ? poLandscape : poPortrait;
+}
+
+std::string PrinterStatus(const std::string& name) {
+  const PrinterDriver* driver = CurrentSpooler().Find(name);
+  return driver ? driver->Model().status : "";
 }
 
 namespace {

@@ -40,6 +40,11 @@ class TPrinter {
   // The printer names, position i being position i of EnumPrintersA.
   const std::vector<std::string>& Printers();
 
+  // Reads the printer list again from the spooler back end (a CUPS
+  // scheduler's queues change while the program runs). The current printer
+  // stays current, with its device mode, while it is listed.
+  void Refresh();
+
   // The current printer's position; the first read makes the system's default
   // printer current. Raises EPrinter when there is no printer.
   int PrinterIndex();
@@ -105,6 +110,10 @@ class TPrinter {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// The state of the named printer in words, as its back end reports it (empty
+// when there is nothing to say or no such printer).
+std::string PrinterStatus(const std::string& name);
 
 // The process-wide printer object.
 TPrinter* Printer();

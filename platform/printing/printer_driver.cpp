@@ -50,7 +50,7 @@ std::vector<uint8_t> PrinterDriver::DefaultBlock() const {
   mode.dmScale = 100;
   mode.dmCopies = d.copies;
   mode.dmDefaultSource = int16_t(d.bin);
-  mode.dmPrintQuality = int16_t(model_.dpiX);
+  mode.dmPrintQuality = d.printQuality ? d.printQuality : int16_t(model_.dpiX);
   mode.dmColor = d.color;
   mode.dmDuplex = d.duplex;
   mode.dmYResolution = int16_t(model_.dpiY);

@@ -22,12 +22,14 @@ struct PaperModel {
   int marginRight = 0;
   int marginBottom = 0;
   std::string key;
+  bool operator==(const PaperModel&) const = default;
 };
 
 struct BinModel {
   uint16_t code = 0;
   std::string name;
   std::string key;
+  bool operator==(const BinModel&) const = default;
 };
 
 // The settings of a printer's default device mode.
@@ -40,11 +42,16 @@ struct DefaultSettings {
   int16_t duplex = 1;
   int16_t ttOption = 1;
   int16_t collate = 0;
+  int16_t printQuality = 0;  // a DMRES_* quality; 0 for the horizontal resolution
+  bool operator==(const DefaultSettings&) const = default;
 };
 
 struct PrinterModel {
   std::string name;
   std::string port;
+  // The printer's state in words, as the printer dialogs show it; empty when
+  // the back end has nothing to say.
+  std::string status;
   bool hidden = false;
   int dpiX = 600;
   int dpiY = 600;
@@ -54,4 +61,5 @@ struct PrinterModel {
   std::vector<PaperModel> papers;
   std::vector<BinModel> bins;
   DefaultSettings defaults;
+  bool operator==(const PrinterModel&) const = default;
 };

@@ -1,9 +1,32 @@
 #include "platform/printing/spooler.h"
 
-Spooler::Spooler(std::vector<std::unique_ptr<PrinterDriver>> drivers, std::string defaultPrinter)
-    : drivers_(std::move(drivers)), defaultPrinter_(std::move(defaultPrinter)) {
+#include <typeinfo>
+
+Spooler::Spooler(std::vector<std::unique_ptr<PrinterDriver>> drivers, std::string defaultPrinter) {
+  Install(std::move(drivers), std::move(defaultPrinter));
+}
+
+void Spooler::Install(std::vector<std::unique_ptr<PrinterDriver>> drivers,
+                      std::string defaultPrinter) {
+  drivers_ = std::move(drivers);
+  defaultPrinter_ = std::move(defaultPrinter);
   if (!Find(defaultPrinter_) && !drivers_.empty()) defaultPrinter_ = drivers_.front()->Model().name;
   if (drivers_.empty()) defaultPrinter_.clear();
+}
+
+void Spooler::Replace(std::vector<std::unique_ptr<PrinterDriver>> drivers,
+                      std::string defaultPrinter) {
+  for (auto& driver : drivers) {
+    for (auto& old : drivers_) {
+      if (old && typeid(*old) == typeid(*driver) && old->Model() == driver->Model()) {
+        driver = std::move(old);
+        break;
+      }
+    }
+  }
+  for (auto& old : drivers_)
+    if (old) retired_.push_back(std::move(old));
+  Install(std::move(drivers), std::move(defaultPrinter));
 }
 
 const PrinterDriver* Spooler::Find(const std::string& name) const {

@@ -34,7 +34,11 @@ class Spooler {
   // Hands a finished job to the printer. The back end may move the PDF away;
   // what is left of it is removed after the call. Raises EPrinter when the
   // job cannot be delivered.
-  virtual void Submit(const FinishedJob& job) const = 0;
+  virtual void Submit(const FinishedJob& job) = 0;
+
+  // Reads the printer list again where the back end can (CUPS); the others
+  // keep the list they were made with.
+  virtual void Refresh() {}
 
   // The printers in enumeration order, hidden ones included.
   const std::vector<std::unique_ptr<PrinterDriver>>& Drivers() const { return drivers_; }
@@ -43,7 +47,17 @@ class Spooler {
   // The default printer's name; empty when no printer is installed.
   const std::string& DefaultPrinter() const { return defaultPrinter_; }
 
+ protected:
+  // Puts a new printer list in place. A driver equal to one of the old list
+  // is kept; the others of the old list stay alive until the spooler goes,
+  // since the printer object, open handles and a running job may refer to
+  // them.
+  void Replace(std::vector<std::unique_ptr<PrinterDriver>> drivers, std::string defaultPrinter);
+
  private:
+  void Install(std::vector<std::unique_ptr<PrinterDriver>> drivers, std::string defaultPrinter);
+
   std::vector<std::unique_ptr<PrinterDriver>> drivers_;
+  std::vector<std::unique_ptr<PrinterDriver>> retired_;
   std::string defaultPrinter_;
 };

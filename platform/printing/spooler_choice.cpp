@@ -33,3 +33,11 @@ Spooler& CurrentSpooler() {
 }
 
 void DropSpooler() { Current().reset(); }
+
+void RefreshSpooler() {
+  std::unique_ptr<Spooler>& current = Current();
+  if (current)
+    current->Refresh();
+  else
+    current = Choose();
+}

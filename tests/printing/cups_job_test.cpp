@@ -1,67 +1,100 @@
-// Print jobs on the CUPS back end, against a scheduler of the tests' own
-// (temporary_cupsd.h) with one queue from the small test PPD. Skipped when
-// cupsd is not installed or does not start.
+// Print jobs on the CUPS back end as the printer receives them: the test
+// scheduler's IPP Everywhere queue prints to ippeveprinter, which keeps each
+// document with its job attributes (test_scheduler.h). Skipped where the
+// scheduler cannot run.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
-#include <thread>
+#include <optional>
 
 #include "platform/classes/exceptions.h"
 #include "platform/printing/cups/cups_scheduler.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
-#include "tests/printing/temporary_cupsd.h"
-#include "tests/support/test_paths.h"
+#include "tests/printing/pdf_pages.h"
+#include "tests/printing/test_scheduler.h"
 
 namespace {
 
-constexpr const char* kQueue = "zelkova-test";
+constexpr int kRenderDpi = 127;  // 5 pixels per millimetre
 
 struct IppDeleter {
   void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
-class CupsJob : public ::testing::Test {
+class CupsJob : public testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists("/usr/sbin/cupsd") ||
-        !std::filesystem::exists("/usr/sbin/lpadmin"))
-      GTEST_SKIP() << "cupsd is not installed";
-    if (!cupsd_.Running()) GTEST_SKIP() << "cupsd did not start";
-    ASSERT_TRUE(cupsd_.AddQueue(kQueue, SourcePath("tests/printing/data/zelkova-test.ppd")));
-    unsetenv("ZELKOVA_PRINTERS");
-    setenv("CUPS_SERVER", cupsd_.Socket().c_str(), 1);
-    ReloadSpooler();
-    ASSERT_EQ(Printer()->Printers(), std::vector<std::string>{kQueue});
-  }
-  void TearDown() override {
-    unsetenv("CUPS_SERVER");
-    if (!oldTemp_.empty()) setenv("TMPDIR", oldTemp_.c_str(), 1);
-    ReloadSpooler();
+    if (const std::string missing = TestSchedulerMissing(); !missing.empty())
+      GTEST_SKIP() << missing;
+    client_.emplace();
   }
 
-  // Points the job's temporary files at a folder of the test's own.
-  QString WatchTemporaryFiles() {
-    const char* old = std::getenv("TMPDIR");
-    oldTemp_ = old ? old : "/tmp";
-    setenv("TMPDIR", temporary_.path().toUtf8().constData(), 1);
-    return temporary_.path();
+  // Makes the named printer current.
+  static void Select(const std::string& name) {
+    const std::vector<std::string>& printers = Printer()->Printers();
+    const auto found = std::find(printers.begin(), printers.end(), name);
+    ASSERT_NE(found, printers.end()) << name;
+    Printer()->SetPrinterIndex(int(found - printers.begin()));
   }
 
-  // The scheduler's attributes of the only job of the queue; null when there
-  // is not exactly one.
-  IppMessage OnlyJob() const {
+  // Edits the printer object's device mode and lets the driver merge it.
+  static void EditDeviceMode(const std::function<void(DEVMODEA&)>& edit) {
+    char device[512], driver[512], port[512];
+    HGLOBAL block = nullptr;
+    Printer()->GetPrinter(device, driver, port, block);
+    auto* mode = static_cast<DEVMODEA*>(GlobalLock(block));
+    edit(*mode);
+    EXPECT_EQ(
+        DocumentPropertiesA(nullptr, nullptr, device, mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER),
+        IDOK);
+    GlobalUnlock(block);
+  }
+
+  static DEVMODEA DeviceMode() {
+    char device[512], driver[512], port[512];
+    HGLOBAL block = nullptr;
+    Printer()->GetPrinter(device, driver, port, block);
+    DEVMODEA mode = *static_cast<DEVMODEA*>(GlobalLock(block));
+    GlobalUnlock(block);
+    return mode;
+  }
+
+  // Prints one sheet with a 10 mm square at each of the sheet positions (in
+  // millimetres from the sheet's top-left corner as the page is held).
+  static void PrintSquares(const std::string& title, const std::vector<QPoint>& cornersMm) {
+    HDC dc = Printer()->Handle();
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    const int offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX);
+    const int offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
+    auto x = [&](int mm) { return int(mm * dpiX / 25.4 + 0.5) - offsetX; };
+    auto y = [&](int mm) { return int(mm * dpiY / 25.4 + 0.5) - offsetY; };
+    Printer()->SetTitle(title);
+    Printer()->BeginDoc();
+    TCanvas* canvas = Printer()->Canvas();
+    canvas->Brush()->SetColor(clBlack);
+    for (const QPoint& corner : cornersMm)
+      canvas->FillRect({x(corner.x()), y(corner.y()), x(corner.x() + 10), y(corner.y() + 10)});
+    Printer()->EndDoc();
+  }
+
+  // The scheduler's attributes of the job named Title; null when none.
+  static IppMessage SchedulerJob(const std::string& title) {
     HttpConnection http = ConnectScheduler();
     if (!http) return nullptr;
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(http.get(), &jobs, kQueue, 0, CUPS_WHICHJOBS_ALL);
-    const int id = count == 1 ? jobs[0].id : 0;
+    const int count = cupsGetJobs2(http.get(), &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+    int id = 0;
+    for (int i = 0; i < count; ++i)
+      if (jobs[i].title && title == jobs[i].title) id = jobs[i].id;
     cupsFreeJobs(count, jobs);
     if (!id) return nullptr;
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
@@ -72,82 +105,257 @@ class CupsJob : public ::testing::Test {
     return IppMessage(cupsDoRequest(http.get(), request, "/"));
   }
 
-  TemporaryCupsd cupsd_;
-
- private:
-  QTemporaryDir temporary_;
-  std::string oldTemp_;
+  std::optional<TestCupsClient> client_;
 };
 
-std::string Text(ipp_t* job, const char* name) {
-  ipp_attribute_t* attr = ippFindAttribute(job, name, IPP_TAG_ZERO);
-  const char* text = attr ? ippGetString(attr, 0, nullptr) : nullptr;
-  return text ? text : "";
-}
-
 int Number(ipp_t* job, const char* name) {
-  ipp_attribute_t* attr = ippFindAttribute(job, name, IPP_TAG_ZERO);
+  ipp_attribute_t* attr = job ? ippFindAttribute(job, name, IPP_TAG_ZERO) : nullptr;
   return attr ? ippGetInteger(attr, 0) : -1;
 }
 
-// The device mode's paper, orientation, copies and bin reach the queue as job
-// options; the title is the job's name, taken as text.
-TEST_F(CupsJob, QueueAcceptsTheJobWithTheDeviceModesOptions) {
-  char device[512], driver[512], port[512];
-  HGLOBAL block = nullptr;
-  Printer()->GetPrinter(device, driver, port, block);
-  auto* mode = static_cast<DEVMODEA*>(GlobalLock(block));
-  mode->dmFields = DM_PAPERSIZE | DM_ORIENTATION | DM_COPIES | DM_DEFAULTSOURCE;
-  mode->dmPaperSize = DMPAPER_LETTER;
-  mode->dmOrientation = DMORIENT_LANDSCAPE;
-  mode->dmCopies = 2;
-  mode->dmDefaultSource = DMBIN_MANUAL;
-  ASSERT_EQ(DocumentPropertiesA(nullptr, nullptr, device, mode, mode, DM_IN_BUFFER | DM_OUT_BUFFER),
-            IDOK);
-  GlobalUnlock(block);
+// The centre of the ink within Window (millimetres) of a sheet rendered at
+// kRenderDpi, in millimetres; (-1, -1) when the window holds none.
+QPointF InkCentreMm(const QImage& sheet, const QRect& windowMm) {
+  double sumX = 0, sumY = 0;
+  int count = 0;
+  const QRect window(windowMm.topLeft() * 5, windowMm.size() * 5);
+  for (int y = std::max(0, window.top()); y <= std::min(sheet.height() - 1, window.bottom()); ++y)
+    for (int x = std::max(0, window.left()); x <= std::min(sheet.width() - 1, window.right()); ++x)
+      if (qGray(sheet.pixel(x, y)) < 128) {
+        sumX += x + 0.5;
+        sumY += y + 0.5;
+        ++count;
+      }
+  if (count == 0) return {-1, -1};
+  return {sumX / count / 5, sumY / count / 5};
+}
 
-  const std::string title = "Invoice; rm -rf ~ $(id)";
-  Printer()->SetTitle(title);
-  Printer()->BeginDoc();
-  Printer()->Canvas()->Rectangle(0, 0, 100, 100);
-  Printer()->EndDoc();
+struct SentJob {
+  const char* name;
+  int16_t paper;
+  int16_t orientation;
+  int16_t copies;
+  int16_t collate;
+  int16_t duplex;
+  int16_t quality;
+  QSizeF sheetPoints;  // the PDF page the printer receives
+  QPointF firstMm;     // where the squares' centres land on the sheet as
+  QPointF secondMm;    // rendered, the page's rotation applied
+  const char* mediaSize;
+  const char* sides;
+  const char* collation;
+  const char* printQuality;
+};
 
-  const IppMessage job = OnlyJob();
-  ASSERT_NE(job, nullptr);
-  EXPECT_EQ(Text(job.get(), "job-name"), title);
-  EXPECT_EQ(Text(job.get(), "media"), "na_letter_8.5x11in");
-  EXPECT_EQ(Number(job.get(), "orientation-requested"), 4);
-  EXPECT_EQ(Number(job.get(), "copies"), 2);
-  EXPECT_EQ(Text(job.get(), "media-source"), "manual");
+void PrintTo(const SentJob& job, std::ostream* out) { *out << job.name; }
 
-  // The queue (a PDF printer) takes the document through to its device.
-  for (int i = 0; i < 200 && Number(OnlyJob().get(), "job-state") != IPP_JSTATE_COMPLETED; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_EQ(Number(OnlyJob().get(), "job-state"), IPP_JSTATE_COMPLETED);
+class CupsJobSettings : public CupsJob, public testing::WithParamInterface<SentJob> {};
+
+}  // namespace
+
+// What the device mode says reaches the printer: paper, copies, sides,
+// collation and quality as job attributes, the orientation as the scheduler
+// took it, the title as the job's name; the printer gets one PDF page of the
+// paper's size with the squares at their millimetre positions. A landscape
+// page comes as it was drawn, turned onto the portrait sheet so that its top
+// lies along the sheet's left edge (as the driver's metrics have it).
+TEST_P(CupsJobSettings, PrinterReceivesThePageAndTheDeviceModesSettings) {
+  if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils is not installed";
+  const SentJob& sent = GetParam();
+  Select(kTestQueue);
+  EditDeviceMode([&](DEVMODEA& mode) {
+    mode.dmFields =
+        DM_PAPERSIZE | DM_ORIENTATION | DM_COPIES | DM_COLLATE | DM_DUPLEX | DM_PRINTQUALITY;
+    mode.dmPaperSize = sent.paper;
+    mode.dmOrientation = sent.orientation;
+    mode.dmCopies = sent.copies;
+    mode.dmCollate = sent.collate;
+    mode.dmDuplex = sent.duplex;
+    mode.dmPrintQuality = sent.quality;
+  });
+  const std::string title = UniqueName(std::string("Invoice; rm -rf ~ $(id) ") + sent.name);
+  PrintSquares(title, {{20, 20}, {120, 150}});
+
+  const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+  ASSERT_TRUE(job) << "the printer received no job named " << title;
+  EXPECT_NE(job->Attribute("MEDIA_COL").find(sent.mediaSize), std::string::npos)
+      << job->Attribute("MEDIA_COL");
+  EXPECT_EQ(job->Attribute("COPIES"), std::to_string(sent.copies));
+  EXPECT_EQ(job->Attribute("SIDES"), sent.sides);
+  EXPECT_EQ(job->Attribute("MULTIPLE_DOCUMENT_HANDLING"), sent.collation);
+  EXPECT_EQ(job->Attribute("PRINT_QUALITY"), sent.printQuality);
+  EXPECT_EQ(Number(SchedulerJob(title).get(), "orientation-requested"),
+            sent.orientation == DMORIENT_LANDSCAPE ? 4 : 3);
+
+  // The page comes once; two-sided copies may add a blank back, and a
+  // face-up output bin reverses the order.
+  const std::vector<QSizeF> pages = PdfPageSizes(job->pdf);
+  std::vector<int> inked;
+  QImage sheet;
+  for (int page = 1; page <= int(pages.size()); ++page) {
+    QImage rendering = RenderPdfPage(job->pdf, page, kRenderDpi);
+    if (InkCentreMm(rendering, {0, 0, 300, 300}) == QPointF(-1, -1)) continue;
+    inked.push_back(page);
+    sheet = rendering;
+  }
+  ASSERT_EQ(inked.size(), 1u) << pages.size() << " pages";
+  EXPECT_NEAR(pages[size_t(inked[0] - 1)].width(), sent.sheetPoints.width(), 1);
+  EXPECT_NEAR(pages[size_t(inked[0] - 1)].height(), sent.sheetPoints.height(), 1);
+  for (const QPointF& expected : {sent.firstMm, sent.secondMm}) {
+    const QPoint corner = (expected - QPointF(15, 15)).toPoint();
+    const QPointF centre = InkCentreMm(sheet, {corner, QSize(30, 30)});
+    EXPECT_NEAR(centre.x(), expected.x(), 0.5);
+    EXPECT_NEAR(centre.y(), expected.y(), 0.5);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, CupsJobSettings,
+                         testing::Values(SentJob{"A4",
+                                                 DMPAPER_A4,
+                                                 DMORIENT_PORTRAIT,
+                                                 2,
+                                                 DMCOLLATE_TRUE,
+                                                 DMDUP_VERTICAL,
+                                                 DMRES_HIGH,
+                                                 {595.3, 841.9},
+                                                 {25, 25},
+                                                 {125, 155},
+                                                 "x-dimension=21000 y-dimension=29700",
+                                                 "two-sided-long-edge",
+                                                 "separate-documents-collated-copies",
+                                                 "high"},
+                                         SentJob{"LetterLandscape",
+                                                 DMPAPER_LETTER,
+                                                 DMORIENT_LANDSCAPE,
+                                                 3,
+                                                 DMCOLLATE_FALSE,
+                                                 DMDUP_HORIZONTAL,
+                                                 DMRES_DRAFT,
+                                                 {792, 612},
+                                                 {25, 254.4},
+                                                 {155, 154.4},
+                                                 "x-dimension=21590 y-dimension=27940",
+                                                 "two-sided-short-edge",
+                                                 "separate-documents-uncollated-copies",
+                                                 "draft"}),
+                         [](const testing::TestParamInfo<SentJob>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An instance and the user's lpoptions defaults are what a queue's device
+// mode starts from, so that a job sends them as lp would.
+TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
+  const std::string instance = std::string(kTestQueue) + "/twosided";
+  client_->WriteLpoptions(
+      "Dest " + std::string(kTestQueue) + " media=A5 copies=2 landscape\n" + "Dest " + instance +
+      " sides=two-sided-long-edge print-quality=5 job-priority=77 collate=true\n" + "Default " +
+      instance + "\n");
+  const std::vector<std::string>& printers = Printer()->Printers();
+  ASSERT_NE(std::find(printers.begin(), printers.end(), instance), printers.end());
+  EXPECT_EQ(printers[size_t(Printer()->PrinterIndex())], instance) << "the lpoptions default";
+
+  const DEVMODEA twosided = DeviceMode();
+  EXPECT_EQ(twosided.dmDuplex, DMDUP_VERTICAL);
+  EXPECT_EQ(twosided.dmPaperSize, DMPAPER_A5);
+  EXPECT_EQ(twosided.dmCopies, 2);
+  EXPECT_EQ(twosided.dmPrintQuality, DMRES_HIGH);
+  EXPECT_EQ(twosided.dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_EQ(twosided.dmCollate, DMCOLLATE_TRUE);
+  const std::string title = UniqueName("Instance");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->Attribute("SIDES"), "two-sided-long-edge");
+  EXPECT_EQ(job->Attribute("COPIES"), "2");
+  EXPECT_EQ(job->Attribute("PRINT_QUALITY"), "high");
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=14800 y-dimension=21000"),
+            std::string::npos);
+  EXPECT_EQ(Number(SchedulerJob(title).get(), "job-priority"), 77)
+      << "an option the device mode does not hold goes as the instance has it";
+
+  // The queue itself keeps its own defaults: one-sided, A5, uncollated.
+  Select(kTestQueue);
+  EXPECT_EQ(DeviceMode().dmDuplex, DMDUP_SIMPLEX);
+  EXPECT_EQ(DeviceMode().dmPaperSize, DMPAPER_A5);
+  EXPECT_EQ(DeviceMode().dmCollate, DMCOLLATE_FALSE);
+}
+
+// A6 comes only borderless from the photo tray of the test printer; a job
+// asks for it by a name CUPS takes, so it does not fall back to the default.
+TEST_F(CupsJob, BorderlessOnlyPaperReachesThePrinter) {
+  Select(kTestQueue);
+  EditDeviceMode([](DEVMODEA& mode) {
+    mode.dmFields = DM_PAPERSIZE;
+    mode.dmPaperSize = DMPAPER_A6;
+  });
+  const std::string title = UniqueName("A6");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+  ASSERT_TRUE(job);
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=10500 y-dimension=14800"),
+            std::string::npos)
+      << job->Attribute("MEDIA_COL");
 }
 
 TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndLeavesNoFile) {
-  ASSERT_TRUE(cupsd_.RejectJobs(kQueue));
-  const QString temporary = WatchTemporaryFiles();
+  TestQueue queue("refusing");
+  ASSERT_TRUE(queue.Added());
+  ASSERT_TRUE(queue.RejectJobs());
+  Printer()->Refresh();
+  EXPECT_EQ(PrinterStatus(queue.Name()).find("ジョブを受け付けない"),
+            std::string("準備完了、").size());
+  Select(queue.Name());
+  QTemporaryDir temporary;
+  const char* oldTemp = std::getenv("TMPDIR");
+  const std::string restore = oldTemp ? oldTemp : "";
+  setenv("TMPDIR", temporary.path().toUtf8().constData(), 1);
   Printer()->BeginDoc();
-  ASSERT_FALSE(QDir(temporary).isEmpty());
+  EXPECT_FALSE(QDir(temporary.path()).isEmpty());
   try {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
   } catch (const EPrinter& error) {
-    const std::string prefix = "CUPS did not accept the print job: ";
-    EXPECT_EQ(error.Message().substr(0, prefix.size()), prefix);
-    EXPECT_GT(error.Message().size(), prefix.size());
+    EXPECT_EQ(error.Message(), "CUPS did not accept the print job: Destination \"" + queue.Name() +
+                                   "\" is not accepting jobs.");
   }
+  if (oldTemp)
+    setenv("TMPDIR", restore.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
   EXPECT_FALSE(Printer()->Printing());
-  EXPECT_TRUE(QDir(temporary).isEmpty());
+  EXPECT_TRUE(QDir(temporary.path()).isEmpty());
+}
+
+// A queue the administrator deletes: the job fails with CUPS's own word for
+// it, and the printer list follows the scheduler.
+TEST_F(CupsJob, DeletedQueueRaisesCupsMessageAndLeavesTheList) {
+  TestQueue queue("deleted");
+  ASSERT_TRUE(queue.Added());
+  Printer()->Refresh();
+  Select(queue.Name());
+  Printer()->BeginDoc();
+  ASSERT_TRUE(queue.Delete());
+  try {
+    Printer()->EndDoc();
+    ADD_FAILURE() << "EndDoc did not raise";
+  } catch (const EPrinter& error) {
+    EXPECT_EQ(error.Message(),
+              "CUPS did not accept the print job: The printer or class does not exist.");
+  }
+  const std::vector<std::string>& printers = Printer()->Printers();
+  EXPECT_EQ(std::find(printers.begin(), printers.end(), queue.Name()), printers.end());
 }
 
 TEST_F(CupsJob, SchedulerGoneBeforeEndDocRaises) {
+  Select(kTestQueue);
   Printer()->BeginDoc();
-  cupsd_.Stop();
-  EXPECT_THROW(Printer()->EndDoc(), EPrinter);
+  QTemporaryDir empty;
+  setenv("CUPS_SERVER", empty.filePath("cups.sock").toUtf8().constData(), 1);
+  try {
+    Printer()->EndDoc();
+    ADD_FAILURE() << "EndDoc did not raise";
+  } catch (const EPrinter& error) {
+    EXPECT_EQ(error.Message(), "The CUPS scheduler does not answer");
+  }
   EXPECT_FALSE(Printer()->Printing());
 }
-
-}  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/printing/devmode.h"
 
@@ -50,11 +52,37 @@ INSTANTIATE_TEST_SUITE_P(Table, MediaCodes,
                                          MediaCase{"custom_100x200mm_100x200mm", 300,
                                                    "custom_100x200mm_100x200mm"}));
 
+// The standard table names a standard medium whatever the locale made of it;
+// CUPS's name serves only for media outside the table.
+TEST(CupsMedia, StandardMediaKeepTheirNamesWhateverCupsCallsThem) {
+  EXPECT_EQ(
+      PaperForMedia(Size("iso_a4_210x297mm", 21000, 29700), "210 x 297 mm", 600, 600, 256).name,
+      "A4");
+  EXPECT_EQ(
+      PaperForMedia(Size("na_letter_8.5x11in", 21590, 27940), "8.5 x 11 \"", 600, 600, 256).name,
+      "Letter");
+  EXPECT_EQ(PaperForMedia(Size("na_index-4x6_4x6in", 10160, 15240), "4 x 6 \"", 600, 600, 256).name,
+            "4 x 6 \"");
+}
+
+// A medium the printer offers only without margins is still the standard
+// paper, and a job asks for it by its PWG name (which CUPS takes).
+TEST(CupsMedia, BorderlessMediaAreKnownByTheirPwgName) {
+  const PaperModel a6 = PaperForMedia(Size("iso_a6_105x148mm_borderless", 10500, 14800),
+                                      "105 x 148 mm (Borderless)", 600, 600, 256);
+  EXPECT_EQ(a6.code, DMPAPER_A6);
+  EXPECT_EQ(a6.name, "A6");
+  EXPECT_EQ(a6.key, "iso_a6_105x148mm");
+  const PaperModel photo = PaperForMedia(Size("na_index-4x6_4x6in_borderless", 10160, 15240),
+                                         "4 x 6 \" (Borderless)", 600, 600, 256);
+  EXPECT_EQ(photo.name, "4 x 6 \" (Borderless)");
+  EXPECT_EQ(photo.key, "na_index-4x6_4x6in");
+}
+
 TEST(CupsMedia, SizesAndMarginsBecomePixelsAtTheResolution) {
   // A4 with CUPS's usual 4.23 mm (1/6 in) margins, at 600 x 300 dpi.
   const PaperModel paper = PaperForMedia(Size("iso_a4_210x297mm", 21000, 29700, 423, 846, 423, 423),
                                          "A4 localized", 600, 300, 256);
-  EXPECT_EQ(paper.name, "A4 localized");
   EXPECT_EQ(paper.width, 4961);
   EXPECT_EQ(paper.height, 3508);
   EXPECT_EQ(paper.marginLeft, 100);
@@ -63,10 +91,17 @@ TEST(CupsMedia, SizesAndMarginsBecomePixelsAtTheResolution) {
   EXPECT_EQ(paper.marginBottom, 100);
 }
 
-TEST(CupsMedia, LongLocalizedNamesAreCutToTheElement) {
-  const PaperModel paper =
-      PaperForMedia(Size("iso_a4_210x297mm", 21000, 29700), std::string(80, 'x'), 300, 300, 256);
-  EXPECT_EQ(paper.name.size(), 64u);
+// Names longer than the element are cut without splitting a character.
+TEST(CupsMedia, LongNamesAreCutAtACharacterToTheElement) {
+  std::string name(63, 'x');
+  name += "\xE3\x81\x82";  // a three-byte character across the 64-byte limit
+  const PaperModel paper = PaperForMedia(Size("custom_1x2in", 2540, 5080), name, 300, 300, 256);
+  EXPECT_EQ(paper.name, std::string(63, 'x'));
+  const BinModel bin = BinForSource("vendor-tray",
+                                    "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82"
+                                    "\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82\xE3\x81\x82",
+                                    260);
+  EXPECT_EQ(bin.name.size(), 24u);
 }
 
 TEST(CupsMedia, MediaSourcesMapToBins) {
@@ -76,10 +111,46 @@ TEST(CupsMedia, MediaSourcesMapToBins) {
   };
   for (Case c :
        {Case{"auto", DMBIN_AUTO}, Case{"manual", DMBIN_MANUAL}, Case{"tractor", DMBIN_TRACTOR},
-        Case{"bottom", DMBIN_LOWER}, Case{"tray-3", 260}}) {
-    const BinModel bin = BinForSource(c.keyword, 260);
+        Case{"bottom", DMBIN_LOWER}, Case{"tray-3", 260}, Case{"by-pass-tray", 260}}) {
+    const BinModel bin = BinForSource(c.keyword, "", 260);
     EXPECT_EQ(bin.code, c.code) << c.keyword;
     EXPECT_EQ(bin.key, c.keyword);
-    EXPECT_LE(bin.name.size(), 24u);
   }
+}
+
+// Every media-source keyword of IPP (PWG 5100.7) reads as words within the
+// 24 bytes of a bin name, without help from CUPS's catalogue.
+TEST(CupsMedia, EveryIppMediaSourceHasAReadableName) {
+  std::vector<std::string> keywords = {"alternate",    "alternate-roll", "auto",   "bottom",
+                                       "by-pass-tray", "center",         "disc",   "envelope",
+                                       "hagaki",       "large-capacity", "left",   "main",
+                                       "main-roll",    "manual",         "middle", "photo",
+                                       "rear",         "right",          "side",   "top"};
+  for (int i = 1; i <= 20; ++i) keywords.push_back("tray-" + std::to_string(i));
+  for (int i = 1; i <= 10; ++i) keywords.push_back("roll-" + std::to_string(i));
+  for (const std::string& keyword : keywords) {
+    const std::string name = BinForSource(keyword, "", 300).name;
+    EXPECT_LE(name.size(), 24u) << keyword;
+    EXPECT_NE(name, keyword);
+    EXPECT_EQ(name.find('-'), std::string::npos) << keyword << ": " << name;
+    EXPECT_TRUE(name[0] >= 'A' && name[0] <= 'Z') << keyword << ": " << name;
+  }
+  EXPECT_EQ(BinForSource("by-pass-tray", "", 300).name, "Bypass Tray");
+  EXPECT_EQ(BinForSource("tray-12", "", 300).name, "Tray 12");
+  EXPECT_EQ(BinForSource("tray-21", "", 300).name, "tray-21") << "no IPP keyword";
+  EXPECT_EQ(BinForSource("acme-drawer", "Acme Drawer", 300).name, "Acme Drawer");
+}
+
+TEST(CupsMedia, StandardPapersServeAQueueWithoutMedia) {
+  const std::vector<PaperModel> papers = StandardPapers(600, 600);
+  std::vector<uint16_t> codes;
+  for (const PaperModel& paper : papers) {
+    codes.push_back(paper.code);
+    EXPECT_EQ(paper.marginLeft + paper.marginTop + paper.marginRight + paper.marginBottom, 0);
+  }
+  EXPECT_EQ(codes, (std::vector<uint16_t>{DMPAPER_A4, DMPAPER_LETTER, DMPAPER_LEGAL, DMPAPER_A3,
+                                          DMPAPER_A5, DMPAPER_B5}));
+  EXPECT_EQ(papers[0].key, "iso_a4_210x297mm");
+  EXPECT_EQ(papers[0].width, 4961);
+  EXPECT_EQ(papers[0].name, "A4");
 }

@@ -57,6 +57,6 @@ std::string BuiltinPdfFolder() {
   return QDir::home().filePath("ZelkovaPDF").toStdString();
 }
 
-void BuiltinSpooler::Submit(const FinishedJob& job) const {
+void BuiltinSpooler::Submit(const FinishedJob& job) {
   MovePdfIntoFolder(job.pdfPath, BuiltinPdfFolder(), JobFileStem(job.title));
 }

@@ -13,7 +13,7 @@ class BuiltinSpooler : public Spooler {
  public:
   BuiltinSpooler();
   std::string Kind() const override { return "builtin"; }
-  void Submit(const FinishedJob& job) const override;
+  void Submit(const FinishedJob& job) override;
 };
 
 // The folder the next job goes to.

@@ -1,15 +1,21 @@
 // The CUPS back end: the scheduler's queues, each with the media (and their
-// margins), media sources and resolution that CUPS reports for it.
+// margins), media sources and resolution that CUPS reports for it. A queue
+// CUPS reports no media for (no driver description: a raw queue, or an IPP
+// Everywhere queue added while its printer was off) gets the standard papers
+// without margins, so that it stays in the list and prints.
 //
-// The queues are read once, when the back end is made, over one connection
-// whose every request has a bounded wait. The private device-mode bytes hold
-// the PWG media name and the media-source keyword of the chosen paper and
-// bin.
+// The queues are read when the back end is made and again at Refresh, over
+// one connection whose every request has a bounded wait. Each queue's device
+// mode starts from the destination's own options (cups_dest_defaults.h), and
+// its state is told in words (cups_printer_status.h). The private device-mode
+// bytes hold the PWG media name and the media-source keyword of the chosen
+// paper and bin.
 //
-// A job goes to the queue as a PDF over a new connection (bounded waits),
-// named by its title and carrying the options of cups_job_options.h; a queue
-// "name/instance" adds the instance's own options first. A refusal raises
-// EPrinter with the scheduler's message.
+// A job goes to the queue as a PDF over a new connection (bounded waits)
+// through the destination API (create the job, send its document), named by
+// its title and carrying the options of cups_job_options.h fitted to the
+// destination. A refusal raises EPrinter with the scheduler's message; a
+// queue that is gone also makes the list be read again.
 #pragma once
 
 #include "platform/printing/cups/cups_scheduler.h"
@@ -19,7 +25,8 @@ class CupsSpooler : public Spooler {
  public:
   explicit CupsSpooler(http_t* scheduler);
   std::string Kind() const override { return "cups"; }
-  void Submit(const FinishedJob& job) const override;
+  void Submit(const FinishedJob& job) override;
+  void Refresh() override;
 
  private:
   explicit CupsSpooler(struct CupsQueues&& queues);

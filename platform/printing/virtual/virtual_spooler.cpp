@@ -29,7 +29,7 @@ std::string VirtualSpooler::JobFolder() const {
   return QDir(QDir::tempPath()).filePath("zelkova-jobs").toStdString();
 }
 
-void VirtualSpooler::Submit(const FinishedJob& job) const {
+void VirtualSpooler::Submit(const FinishedJob& job) {
   const std::string stem = JobFileStem(job.driver.Model().name + " - " + job.title);
   MovePdfIntoFolder(job.pdfPath, JobFolder(), stem,
                     SidecarFile{".json", JobSidecar(job).toStdString()});

@@ -17,7 +17,7 @@ class VirtualSpooler : public Spooler {
  public:
   explicit VirtualSpooler(const std::string& path);
   std::string Kind() const override { return "virtual"; }
-  void Submit(const FinishedJob& job) const override;
+  void Submit(const FinishedJob& job) override;
 
   // The folder the next job goes to.
   std::string JobFolder() const;

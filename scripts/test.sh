@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 run_suite() {
   local dir=$1

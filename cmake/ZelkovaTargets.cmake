@@ -67,7 +67,10 @@ function(zelkova_test_suite name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zelkova_test_support ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  # CTest names the cases as GoogleTest does ("Instance/Suite.Test/Name"),
+  # without a print of the parameter appended.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     # One variable only: a second one would split the list (the test main
     # sets QT_QPA_PLATFORM to offscreen itself).

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/printing/devmode.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MediaCodes,
                                          MediaCase{"na_letter_8.5x11in", DMPAPER_LETTER, "Letter"},
                                          MediaCase{"na_legal_8.5x14in", DMPAPER_LEGAL, "Legal"},
                                          MediaCase{"custom_100x200mm_100x200mm", 300,
-                                                   "custom_100x200mm_100x200mm"}));
+                                                   "custom_100x200mm_100x200mm"}),
+                         [](const auto& info) { return CaseName(info.param.media); });
 
 TEST(CupsMedia, SizesAndMarginsBecomePixelsAtTheResolution) {
   // A4 with CUPS's usual 4.23 mm (1/6 in) margins, at 600 x 300 dpi.

@@ -24,3 +24,4 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 if compgen -G "fuzz/*.cpp" >/dev/null; then
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 fi
+bash scripts/test-package.sh build

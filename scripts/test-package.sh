@@ -65,13 +65,17 @@ prefix=$work/prefix
 echo "== install into $prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 [ ! -e "$prefix/include/zelkova/components/qvSetPrinterBlock.h" ] || fail "a private header is installed"
-# Every installed header compiles on its own with the pkg-config flags.
+# The installed headers compile together, and a program links, with nothing
+# but the pkg-config flags.
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-while read -r header; do
-  echo "#include \"${header#"$prefix/include/zelkova/"}\""
-done < <(find "$prefix/include/zelkova" -name '*.h') |
-  c++ -std=c++20 -fsyntax-only -x c++ $(pkg-config --cflags zelkova) - ||
-  fail "installed headers do not compile"
+{
+  while read -r header; do
+    echo "#include \"${header#"$prefix/include/zelkova/"}\""
+  done < <(find "$prefix/include/zelkova" -name '*.h')
+  echo 'int main() { return Application() ? 0 : 1; }'
+} | c++ -std=c++20 -x c++ $(pkg-config --cflags zelkova) - -o "$work/headers" \
+  $(pkg-config --libs zelkova) -Wl,-rpath,"$prefix/lib" || fail "installed headers do not compile or link"
+"$work/headers" || fail "a program linked through pkg-config does not run"
 unset PKG_CONFIG_PATH
 run_example prefix "$prefix/share/zelkova/fonts" -DCMAKE_PREFIX_PATH="$prefix"
 

@@ -34,8 +34,8 @@ fail() {
 echo "== code samples of the guide"
 cmake -DDOCS="$source/docs" -DSOURCES="$source/examples" -P scripts/check-doc-samples.cmake
 
-# run_example NAME FONTS_DIR CMAKE_ARGS...: builds examples/ in $work/NAME
-# against the package the cmake arguments find, runs it twice and checks that
+# run_example NAME FONTS_DIR CMAKE_ARGS...: builds examples/ in
+# $build/package-test/NAME against the package the cmake arguments find, runs it twice and checks that
 # the library took its font aliases from FONTS_DIR.
 run_example() {
   local name=$1 fonts=$2
@@ -90,7 +90,9 @@ fi
 echo "== Debian package"
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null)
 deb=$(echo "$work"/deb/zelkova_*.deb)
-dpkg-deb --field "$deb" Depends
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+[[ $depends == *qt6-base-dev* && $depends == *libcups2* ]] || fail "$deb lacks its dependencies"
 installed_deb=yes
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
 run_example deb "/usr/share/zelkova/fonts"

@@ -1,6 +1,12 @@
 # Shared compile settings and the helpers that every folder uses to declare its
 # library, its tests and its benchmarks.
 
+# A 0.x release may change the interface with every minor version.
+set(ZELKOVA_SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
+set(ZELKOVA_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/zelkova)
+# Installed programs and libraries find the libraries beside them.
+set(CMAKE_INSTALL_RPATH $ORIGIN $ORIGIN/../${CMAKE_INSTALL_LIBDIR})
+
 add_library(zelkova_settings INTERFACE)
 target_compile_options(zelkova_settings INTERFACE -Wall -Wextra -Wpedantic)
 target_include_directories(zelkova_settings INTERFACE ${PROJECT_SOURCE_DIR})
@@ -16,21 +22,42 @@ if(ZELKOVA_FUZZ)
   target_compile_options(zelkova_settings INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
-# zelkova_library(NAME DEPENDS dep...)
-# A static library made of every source file of the calling folder.
+# zelkova_library(NAME EXPORT Name [PUBLIC_HEADERS header...] DEPENDS dep...)
+# A library made of every source file of the calling folder, shared unless
+# BUILD_SHARED_LIBS is off: libzelkova-<name>.so, installed and exported as
+# Zelkova::<Name>. PUBLIC_HEADERS are the folder's headers an application
+# includes (zelkova_install_headers); the others stay private to the build.
 function(zelkova_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXPORT" "PUBLIC_HEADERS;DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT sources)
-    # A layer that holds no code yet still passes its dependencies on.
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE zelkova_settings ${ARG_DEPENDS})
-    return()
-  endif()
-  add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC zelkova_settings ${ARG_DEPENDS})
-  set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} ${sources})
+  target_link_libraries(${name} PUBLIC $<BUILD_INTERFACE:zelkova_settings> ${ARG_DEPENDS})
+  target_include_directories(${name} INTERFACE
+    $<INSTALL_INTERFACE:${ZELKOVA_INSTALL_INCLUDEDIR}>)
+  string(TOLOWER ${ARG_EXPORT} file_name)
+  set_target_properties(${name} PROPERTIES
+    AUTOMOC ON AUTORCC ON
+    OUTPUT_NAME zelkova-${file_name} EXPORT_NAME ${ARG_EXPORT}
+    VERSION ${PROJECT_VERSION} SOVERSION ${ZELKOVA_SOVERSION})
+  add_library(Zelkova::${ARG_EXPORT} ALIAS ${name})
+  install(TARGETS ${name} EXPORT ZelkovaTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+  zelkova_install_headers(${ARG_PUBLIC_HEADERS})
+endfunction()
+
+# zelkova_install_headers(header...)
+# Installs headers of the calling folder under include/zelkova/, keeping their
+# path from the source root, so that their own #include lines resolve.
+function(zelkova_install_headers)
+  foreach(header ${ARGN})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    get_filename_component(folder ${path} DIRECTORY)
+    install(FILES ${header} DESTINATION ${ZELKOVA_INSTALL_INCLUDEDIR}/${folder}
+      COMPONENT development)
+  endforeach()
 endfunction()
 
 # zelkova_test_suite(NAME DEPENDS dep...)
@@ -43,7 +70,10 @@ function(zelkova_test_suite name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zelkova_test_support ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+  # CTest names the cases as GoogleTest does ("Instance/Suite.Test/Name"),
+  # without a print of the parameter appended.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     # One variable only: a second one would split the list (the test main
     # sets QT_QPA_PLATFORM to offscreen itself).

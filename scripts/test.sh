@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 run_suite() {
   local dir=$1
@@ -28,3 +28,4 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp \
 if compgen -G "fuzz/*.cpp" >/dev/null; then
   bash scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
 fi
+bash scripts/test-package.sh build

@@ -19,14 +19,35 @@
 
 namespace {
 
+constexpr char kUsage[] = "usage: component_stream to-text|to-binary [input [output]]\n";
+
+constexpr char kHelp[] =
+    "\n"
+    "Converts a component stream between its binary form (\"TPF0\") and its\n"
+    "text form.\n"
+    "\n"
+    "  to-text    binary input, text output\n"
+    "  to-binary  text input, binary output\n"
+    "\n"
+    "Without an input file the input is read from standard input; without an\n"
+    "output file the result goes to standard output. A malformed input exits\n"
+    "with status 1 and a message naming its byte offset or line; nothing is\n"
+    "written then. Wrong arguments exit with status 2.\n";
+
 int Usage() {
-  std::cerr << "usage: component_stream to-text|to-binary [input [output]]\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+int Help() {
+  std::cout << kUsage << kHelp;
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--help") return Help();
   if (argc < 2 || argc > 4) return Usage();
   const std::string command = argv[1];
   if (command != "to-text" && command != "to-binary") return Usage();

@@ -4,8 +4,9 @@
 // fonts/zelkova-fonts.conf; LoadFontAliases adds them to fontconfig's current
 // configuration. Call it before the QApplication is created, so that Qt's
 // font database sees them. The file is looked for in this order: the folder
-// named by ZELKOVA_FONTS_DIR, fonts/ next to the executable, the build tree's
-// copy, the source tree.
+// named by ZELKOVA_FONTS_DIR, fonts/ next to the executable, the installed
+// share/zelkova/fonts (found from the folder of the library holding this
+// code), the build tree's copy, the source tree.
 #pragma once
 
 #include <string>

@@ -16,6 +16,7 @@
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_export.h"
 #include "platform/printing/printer.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_paths.h"
 
 // Message boxes are collected instead of shown; the virtual printers of a
@@ -295,4 +296,5 @@ TEST_P(TestPageFrames, EdgesLandWithinOnePixel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Resolutions, TestPageFrames, testing::Values(96, 150, 600));
+INSTANTIATE_TEST_SUITE_P(Resolutions, TestPageFrames, testing::Values(96, 150, 600),
+                         [](const auto& info) { return CaseName(info.param, "dpi"); });

@@ -3,6 +3,7 @@
 #include "platform/classes/exceptions.h"
 #include "tests/classes/sample_components.h"
 #include "tests/classes/stream_bytes.h"
+#include "tests/support/case_name.h"
 #include "tests/support/test_paths.h"
 
 namespace {
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"object A: TA\n  X 1\nend\n", "Line 2: '=' expected"},
         BadText{"object A: TA\nend\nend\n", "Line 3: Text after the final 'end'"},
         BadText{"object A: TA\n  X = ?\nend\n", "Line 2: Invalid character '?' (code 63)"},
-        BadText{"object A: TA\n  X = <item Y = 1>\nend\n", "Line 2: A property name expected"}));
+        BadText{"object A: TA\n  X = <item Y = 1>\nend\n", "Line 2: A property name expected"}),
+    [](const auto& info) { return CaseName(info.index, info.param.message); });
 
 TEST(ObjectText, SkipsAByteOrderMarkAtTheStart) {
   EXPECT_EQ(TextToBinary("\xEF\xBB\xBFobject A: TA\nend\n"), TextToBinary("object A: TA\nend\n"));
@@ -181,6 +183,7 @@ TEST_P(SeedStream, TextFormIsExactBothWays) {
   EXPECT_EQ(TextToBinary(BinaryToText(binary.Bytes())), binary.Bytes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SeedStream, testing::Values("printer_settings", "test_form"));
+INSTANTIATE_TEST_SUITE_P(Seeds, SeedStream, testing::Values("printer_settings", "test_form"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 }  // namespace

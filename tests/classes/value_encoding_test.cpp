@@ -7,6 +7,7 @@
 #include "platform/classes/extended_float.h"
 #include "platform/classes/value_reader.h"
 #include "tests/classes/stream_bytes.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{-128, "02 80"}, IntegerCase{-129, "03 7F FF"},
                     IntegerCase{32767, "03 FF 7F"}, IntegerCase{32768, "04 00 80 00 00"},
                     IntegerCase{-32769, "04 FF 7F FF FF"}, IntegerCase{3276, "03 CC 0C"},
-                    IntegerCase{int64_t(1) << 31, "13 00 00 00 80 00 00 00 00"}));
+                    IntegerCase{int64_t(1) << 31, "13 00 00 00 80 00 00 00 00"}),
+    [](const auto& info) { return CaseName(info.param.value); });
 
 struct StringCase {
   const char* text;
@@ -63,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"Abcde自", true, "14 08 00 00 00 'Abcde' E8 87 AA"},
                     StringCase{"", false, "06 00"}, StringCase{"", true, "12 00 00 00 00"},
                     // a character outside the BMP takes two UTF-16 units
-                    StringCase{"\xF0\x9F\x98\x80", true, "12 02 00 00 00 3D D8 00 DE"}));
+                    StringCase{"\xF0\x9F\x98\x80", true, "12 02 00 00 00 3D D8 00 DE"}),
+    [](const auto& info) {
+      return CaseName(info.param.unicodeRule ? "unicode_rule" : "ansi_rule", info.param.bytes);
+    });
 
 TEST(StringEncoding, LongAsciiTextIsALongString) {
   const std::string text(300, 'x');
@@ -118,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrongTagCase{"12 03 00 00 00 41 00 42 00", [](ValueReader& r) { r.ReadString(); },
                      "Length 3 runs past the end of the stream at offset 1"},
         WrongTagCase{"'TPF1'", [](ValueReader& r) { r.ReadSignature(); },
-                     "Invalid stream format: the signature \"TPF0\" is missing at offset 0"}));
+                     "Invalid stream format: the signature \"TPF0\" is missing at offset 0"}),
+    [](const auto& info) { return CaseName(info.param.bytes); });
 
 struct FloatCase {
   double value;
@@ -150,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ExtendedFloat,
                                          FloatCase{std::numeric_limits<double>::infinity(),
                                                    "00 00 00 00 00 00 00 80 FF 7F"},
                                          FloatCase{std::numeric_limits<double>::quiet_NaN(),
-                                                   "00 00 00 00 00 00 00 C0 FF 7F"}));
+                                                   "00 00 00 00 00 00 00 C0 FF 7F"}),
+                         [](const auto& info) { return CaseName(info.param.value); });
 
 TEST(ExtendedFloat, RoundsTheLongerSignificandToNearest) {
   // 0.1 as the x87 unit stores it (CDCCCCCCCCCCCCCC, exponent 3FFB) is 0.1 as a double.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_name.h"
 
 class DrawingTest : public EngineTest {
  protected:
@@ -31,13 +32,17 @@ TEST_P(FontSizeTest, PointsBecomeACharacterHeightInTenthsOfAMillimetre) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontSizeTest,
                          testing::Values(FontSizeCase{30.0, -106}, FontSizeCase{8.0, -28},
-                                         FontSizeCase{10.5, -37}, FontSizeCase{0.0, 0}));
+                                         FontSizeCase{10.5, -37}, FontSizeCase{0.0, 0}),
+                         [](const auto& info) { return CaseName(info.param.points, "points"); });
 
 struct PenWidthCase {
   TPenStyle style;
   int width;
   int expected;
 };
+
+constexpr const char* kPenStyleNames[] = {"psSolid",      "psDash",  "psDot",        "psDashDot",
+                                          "psDashDotDot", "psClear", "psInsideFrame"};
 
 class PenWidthTest : public DrawingTest, public testing::WithParamInterface<PenWidthCase> {};
 
@@ -51,7 +56,10 @@ TEST_P(PenWidthTest, WidthOneOnABrokenPenBecomesZero) {
 INSTANTIATE_TEST_SUITE_P(Styles, PenWidthTest,
                          testing::Values(PenWidthCase{psDot, 1, 0}, PenWidthCase{psDash, 1, 0},
                                          PenWidthCase{psSolid, 1, 1}, PenWidthCase{psDashDot, 1, 1},
-                                         PenWidthCase{psDot, 2, 2}, PenWidthCase{psSolid, 5, 5}));
+                                         PenWidthCase{psDot, 2, 2}, PenWidthCase{psSolid, 5, 5}),
+                         [](const auto& info) {
+                           return CaseName(kPenStyleNames[info.param.style], info.param.width);
+                         });
 
 namespace {
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "components/qvPrev.h"
+#include "tests/support/case_name.h"
 
 struct FullWidthCase {
+  const char* name;
   const char* input;
   const char* expected;
 };
@@ -14,14 +16,15 @@ TEST_P(FullWidth, MapsHalfWidthFormsToFullWidth) {
   EXPECT_EQ(TCustomqvPrev::ToFullWidth(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FullWidth,
-    testing::Values(FullWidthCase{"ﾄﾗｸﾀ", "トラクタ"},              // half-width katakana
-                    FullWidthCase{"ｶﾞｷﾞﾊﾟ", "ガギパ"},              // voiced marks composed
-                    FullWidthCase{"Tray 1", "Ｔｒａｙ　１"},        // ASCII and space
-                    FullWidthCase{"トラクタ給紙", "トラクタ給紙"},  // already full width
-                    FullWidthCase{"", ""},
-                    FullWidthCase{"\xff\xfe", "\xff\xfe"}));  // not UTF-8: unchanged
+INSTANTIATE_TEST_SUITE_P(Cases, FullWidth,
+                         testing::Values(FullWidthCase{"half_width_katakana", "ﾄﾗｸﾀ", "トラクタ"},
+                                         FullWidthCase{"voiced_marks_composed", "ｶﾞｷﾞﾊﾟ", "ガギパ"},
+                                         FullWidthCase{"ascii_and_space", "Tray 1", "Ｔｒａｙ　１"},
+                                         FullWidthCase{"already_full_width", "トラクタ給紙",
+                                                       "トラクタ給紙"},
+                                         FullWidthCase{"empty", "", ""},
+                                         FullWidthCase{"not_utf8_kept", "\xff\xfe", "\xff\xfe"}),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 struct RoundCase {
   double x;
@@ -38,4 +41,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoundToInt,
                          testing::Values(RoundCase{0.5, 1}, RoundCase{-0.5, -1}, RoundCase{2.5, 3},
                                          RoundCase{-2.5, -3}, RoundCase{1.49, 1},
                                          RoundCase{-1.49, -1}, RoundCase{105.8333, 106},
-                                         RoundCase{37.041666666666664, 37}, RoundCase{0.0, 0}));
+                                         RoundCase{37.041666666666664, 37}, RoundCase{0.0, 0}),
+                         [](const auto& info) { return CaseName(info.param.x); });

@@ -2,6 +2,7 @@
 // printer that reports no resolution.
 #include "platform/classes/exceptions.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ TEST_P(GeometryTest, A4At600DpiInTenthsOfAMillimetre) {
   EXPECT_EQ(prev->MapMode(), MM_ANISOTROPIC);
 }
 
-INSTANTIATE_TEST_SUITE_P(InversePrint, GeometryTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(InversePrint, GeometryTest, testing::Bool(), [](const auto& info) {
+  return CaseName(info.param ? "inverse" : "upright");
+});
 
 // Unprintable margins of 60, 90, 240 and 300 pixels (left, top, right,
 // bottom): 2.54, 3.81, 10.16 and 12.7 mm.

@@ -3,6 +3,7 @@
 // portrait switch.
 #include "platform/graphics/device_context.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_name.h"
 
 TEST_F(EngineTest, ConstructionLinksDefaultOnTheCurrentPrinter) {
   TqvPrev* prev = NewPrev();
@@ -93,7 +94,8 @@ TEST_P(ReapplyTest, BeginDocSelectsTheLinkedComponentsPrinter) {
   EXPECT_EQ(Printer()->Printers()[size_t(Printer()->PrinterIndex())], "PDF Writer");
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ReapplyTest, testing::Values("Default", "Settings", "default"));
+INSTANTIATE_TEST_SUITE_P(Names, ReapplyTest, testing::Values("Default", "Settings", "default"),
+                         [](const auto& info) { return CaseName(info.param); });
 
 TEST_F(EngineTest, WithoutPrintersTheInternalComponentStaysLinked) {
   UsePrinters("none.json");

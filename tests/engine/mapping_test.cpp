@@ -2,6 +2,7 @@
 // and the printable-area clip of recorded and view pages.
 #include "platform/graphics/drawing_functions.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ TEST_P(PrinterMappingTest, PrintOffsetMovesTheImageRight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(InversePrint, PrinterMappingTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(InversePrint, PrinterMappingTest, testing::Bool(), [](const auto& info) {
+  return CaseName(info.param ? "inverse" : "upright");
+});
 
 // The printer's canvas is known by identity: another canvas, even one over the
 // printer object's information context, gets the document page mapping

@@ -3,6 +3,7 @@
 // read before the fault without putting the stream out of step.
 #include "components/qvPrev.h"
 #include "tests/engine/persistence_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -109,7 +110,9 @@ TEST_P(DesignValueReadTest, ReadsEveryValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BinNameForms, DesignValueReadTest,
-                         testing::Values(kUtf8BinName, kUtf16BinName));
+                         testing::Values(kUtf8BinName, kUtf16BinName), [](const auto& info) {
+                           return CaseName(info.param[0] == 0x12 ? "utf16" : "utf8");
+                         });
 
 struct MalformedCase {
   const char* name;

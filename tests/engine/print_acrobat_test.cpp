@@ -8,6 +8,7 @@
 #include "components/QVPREVFRM.h"
 #include "platform/forms/keyboard_state.h"
 #include "tests/engine/print_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Printers, AcrobatNameTest,
                                          NameCase{"Adobe ACROBAT PDF", true},
                                          NameCase{"My AcRoBaT", true},
                                          NameCase{"Acro Bat Printer", false},
-                                         NameCase{"Office Laser", false}));
+                                         NameCase{"Office Laser", false}),
+                         [](const auto& info) { return CaseName(info.param.printer); });
 
 // Without a recorded document an Acrobat printer shows nothing and prints
 // nothing, silently.

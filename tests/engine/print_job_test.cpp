@@ -5,6 +5,7 @@
 #include "platform/graphics/drawing_functions.h"
 #include "tests/engine/print_fixture.h"
 #include "tests/printing/pdf_pages.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -89,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(OnThreePages, PrintRangeTest,
                          testing::Values(RangeCase{0, 0, {1, 2, 3}}, RangeCase{3, 1, {1, 2, 3}},
                                          RangeCase{2, 9, {2, 3}}, RangeCase{0, 2, {1, 2}},
                                          RangeCase{5, 7, {3}}, RangeCase{2, 2, {2}},
-                                         RangeCase{-4, -1, {1, 2, 3}}));
+                                         RangeCase{-4, -1, {1, 2, 3}}),
+                         [](const auto& info) {
+                           return CaseName(info.param.from, "to", info.param.to);
+                         });
 
 // A document as long as page numbers go: every page is drawn from page 1.
 class LongestDocument : public PrintProbe {

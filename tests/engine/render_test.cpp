@@ -1,6 +1,7 @@
 // RenderPage: page clamping, the current page, the page size and failures.
 #include "platform/classes/exceptions.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/support/case_name.h"
 
 class RenderTest : public EngineTest {
  protected:
@@ -46,7 +47,8 @@ TEST_P(RenderClampTest, PageNumberIsClampedAndCurrentPageKept) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, RenderClampTest,
                          testing::Values(ClampCase{1, 1}, ClampCase{2, 2}, ClampCase{3, 3},
-                                         ClampCase{0, 1}, ClampCase{-5, 1}, ClampCase{6, 3}));
+                                         ClampCase{0, 1}, ClampCase{-5, 1}, ClampCase{6, 3}),
+                         [](const auto& info) { return CaseName("page", info.param.requested); });
 
 // A page keeps the size of its document even when the document page size
 // changes afterwards.

@@ -1,6 +1,7 @@
 // Preview and PreviewModeless with the window the engine creates: the window's
 // life, the re-entrancy guard, the contradiction message and MakeDocument.
 #include "tests/engine/show_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -145,7 +146,8 @@ TEST_P(ShowPageTest, PageJumpsWithinTheDocument) {
 INSTANTIATE_TEST_SUITE_P(Pages, ShowPageTest,
                          testing::Values(ShowPageCase{0, false, 1}, ShowPageCase{1, true, 1},
                                          ShowPageCase{2, true, 2}, ShowPageCase{3, true, 3},
-                                         ShowPageCase{4, false, 1}, ShowPageCase{-1, false, 1}));
+                                         ShowPageCase{4, false, 1}, ShowPageCase{-1, false, 1}),
+                         [](const auto& info) { return CaseName("page", info.param.page); });
 
 TEST_F(ShowTest, ShowPageNeedsAVisibleWindow) {
   ShowProbe* prev = NewRecordedPrev(3);

@@ -8,6 +8,7 @@
 
 #include "platform/forms/application.h"
 #include "test_form.h"
+#include "tests/support/case_name.h"
 
 using Log = std::vector<std::string>;
 
@@ -56,6 +57,8 @@ struct CloseCase {
   bool freedAfter;
 };
 
+constexpr const char* kCloseActionNames[] = {"caNone", "caHide", "caFree", "caMinimize"};
+
 class FormClose : public testing::TestWithParam<CloseCase> {};
 
 TEST_P(FormClose, FollowsTheChosenAction) {
@@ -81,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Actions, FormClose,
                          testing::Values(CloseCase{caNone, true, true, false},
                                          CloseCase{caHide, true, false, false},
                                          CloseCase{caFree, true, false, true},
-                                         CloseCase{caHide, false, true, false}));
+                                         CloseCase{caHide, false, true, false}),
+                         [](const auto& info) {
+                           return CaseName(kCloseActionNames[info.param.action],
+                                           info.param.canClose ? "allowed" : "refused");
+                         });
 
 TEST(FormModal, ModalResultEndsShowModal) {
   Log log;
@@ -149,6 +156,9 @@ struct FlagsCase {
   Qt::WindowFlags absent;
 };
 
+constexpr const char* kBorderStyleNames[] = {"bsNone",   "bsSingle",     "bsSizeable",
+                                             "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+
 class FormFlags : public testing::TestWithParam<FlagsCase> {};
 
 TEST_P(FormFlags, BorderIconsAndStyleBecomeWindowFlags) {
@@ -177,7 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
                               Qt::WindowCloseButtonHint,
                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint},
                     FlagsCase{
-                        bsNone, {biSystemMenu}, Qt::FramelessWindowHint, Qt::WindowTitleHint}));
+                        bsNone, {biSystemMenu}, Qt::FramelessWindowHint, Qt::WindowTitleHint}),
+    [](const auto& info) {
+      return CaseName(kBorderStyleNames[info.param.style],
+                      info.param.icons.Contains(biSystemMenu) ? "menu" : "no_menu",
+                      info.param.icons.Contains(biMinimize) ? "min_max" : "");
+    });
 
 TEST(FormBorder, OnlySizeableStylesLetTheUserResize) {
   TOwned<TForm> form(new TForm(nullptr));

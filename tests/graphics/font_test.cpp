@@ -12,6 +12,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/font_metrics.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -65,7 +66,11 @@ TEST_P(FontSize, SizeAndHeightConvertThroughPixelsPerInch) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontSize,
                          testing::Values(SizeCase{96, 9, -12}, SizeCase{96, 10, -13},
-                                         SizeCase{600, 10, -83}, SizeCase{254, 30, -106}));
+                                         SizeCase{600, 10, -83}, SizeCase{254, 30, -106}),
+                         [](const auto& info) {
+                           return CaseName(info.param.size, "pt_at", info.param.pixelsPerInch,
+                                           "dpi");
+                         });
 
 // The engine's FixFontWidth: read the record, compute a width from the
 // metrics and give the font a handle with that width.
@@ -169,6 +174,7 @@ TEST_P(FontAlias, ResolvesToTheMetricCompatibleFamily) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, FontAlias,
                          testing::Values(AliasCase{"ＭＳ Ｐゴシック", "IPAPGothic"},
-                                         AliasCase{"Courier New", "Liberation Mono"}));
+                                         AliasCase{"Courier New", "Liberation Mono"}),
+                         [](const auto& info) { return CaseName(info.param.family); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/metafile_export.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -46,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, MetafileFrame,
                          testing::Values(FrameCase{20990, 29690, 600, 600, 4958, 7013},
                                          FrameCase{1000, 1000, 96, 96, 38, 38},  // 37.8 rounds up
                                          FrameCase{2540, 2540, 360, 180, 360, 180},
-                                         FrameCase{0, 0, 600, 600, 0, 0}));
+                                         FrameCase{0, 0, 600, 600, 0, 0}),
+                         [](const auto& info) {
+                           return CaseName(info.param.mmWidth, "x", info.param.mmHeight, "at",
+                                           info.param.dpiX, "x", info.param.dpiY);
+                         });
 
 TEST(Metafile, WithoutRecordingTheFrameIsInScreenPixels) {
   TMetafile metafile;

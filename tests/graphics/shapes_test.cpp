@@ -7,6 +7,7 @@
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/drawing_functions.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -121,7 +122,11 @@ TEST_P(LineEnds, LastPixelIsLeftOut) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LineEnds,
                          testing::Values(LineCase{{2, 1}, {6, 1}, 1, {2, 3, 4, 5}},
                                          LineCase{{6, 1}, {2, 1}, 1, {3, 4, 5, 6}},
-                                         LineCase{{3, 2}, {3, 2}, 2, {}}));
+                                         LineCase{{3, 2}, {3, 2}, 2, {}}),
+                         [](const auto& info) {
+                           return CaseName(info.param.from.X, info.param.from.Y, "to",
+                                           info.param.to.X, info.param.to.Y);
+                         });
 
 TEST(Shapes, ClippedLineEndsAtTheClip) {
   PixelSurface surface(20, 5);

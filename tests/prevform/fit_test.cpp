@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "components/QVPREVFRMFit.h"
+#include "tests/support/case_name.h"
 
 void PrintTo(const TqvImageBounds& b, std::ostream* os) {
   *os << "(" << b.Left << ", " << b.Top << ", " << b.Width << ", " << b.Height << ")";
@@ -63,7 +64,8 @@ TEST_P(ZoomStepTest, TruncatesEachStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, ZoomStepTest,
                          testing::Values(ZoomCase{112, 100, 124}, ZoomCase{100, 90, 111},
                                          ZoomCase{111, 99, 123}, ZoomCase{101, 90, 112},
-                                         ZoomCase{90, 81, 100}));
+                                         ZoomCase{90, 81, 100}),
+                         [](const auto& info) { return CaseName("width", info.param.width); });
 
 TEST(ZoomLimitTest, ZoomOutStopsAtOneHundredPixels) {
   EXPECT_TRUE(CanZoomOut(101));

@@ -17,6 +17,7 @@
 #include "platform/forms/speed_button.h"
 #include "platform/forms/status_bar.h"
 #include "platform/graphics/font_records.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonRow{&TqvPrevForm::PageWidthBtn, 540, 52, "頁幅", true, true, "PageWidthBtnClick"},
         ButtonRow{&TqvPrevForm::HelpBtn, 593, 52, "ヘルプ", true, true, ""},
         ButtonRow{&TqvPrevForm::InfoBtn, 646, 52, "情報", true, true, ""},
-        ButtonRow{&TqvPrevForm::CloseBtn, 699, 52, "閉じる", false, true, "CloseBtnClick"}));
+        ButtonRow{&TqvPrevForm::CloseBtn, 699, 52, "閉じる", false, true, "CloseBtnClick"}),
+    [](const auto& info) { return CaseName("left", info.param.left, info.param.click); });
 
 TEST_F(ResourceValuesTest, ThePopupItemsHaveTheirCaptionsAndHandlers) {
   struct Row {

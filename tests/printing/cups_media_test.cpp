@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/printing/devmode.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MediaCodes,
                                          MediaCase{"na_letter_8.5x11in", DMPAPER_LETTER, "Letter"},
                                          MediaCase{"na_legal_8.5x14in", DMPAPER_LEGAL, "Legal"},
                                          MediaCase{"custom_100x200mm_100x200mm", 300,
-                                                   "custom_100x200mm_100x200mm"}));
+                                                   "custom_100x200mm_100x200mm"}),
+                         [](const auto& info) { return CaseName(info.param.media); });
 
 // The standard table names a standard medium whatever the locale made of it;
 // CUPS's name serves only for media outside the table.

@@ -8,6 +8,7 @@
 #include "platform/classes/exceptions.h"
 #include "platform/printing/printer.h"
 #include "tests/printing/printer_env.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"two defaults",
                 "{\"printers\": [" + Printer(R"("default": true)") + ", " +
                     Printer(R"("default": true)", "Q") + "]}",
-                "printers[1].default"}));
+                "printers[1].default"}),
+    [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(PrinterFile, MissingFileIsReported) {
   const std::string path = testing::TempDir() + "no-such-printers.json";

@@ -16,8 +16,9 @@ void ReadComponentBytes(const Bytes& bytes, TComponent* component) {
 Bytes TextBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 Bytes ShortString(const std::string& text) {
-  Bytes bytes{uint8_t(text.size())};
-  bytes.insert(bytes.end(), text.begin(), text.end());
+  Bytes bytes(text.size() + 1);
+  bytes[0] = uint8_t(text.size());
+  std::copy(text.begin(), text.end(), bytes.begin() + 1);
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/printing/printer.h"
 #include "tests/setprinter/set_printer_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Codes from 32768 on read as negative and match no listed code,
                     // although the driver lists 40000 for both.
                     NameCase{"tests/setprinter/data/capabilities.json", "Big Codes", 40000 - 65536,
-                             40000 - 65536, "", ""}));
+                             40000 - 65536, "", ""}),
+    [](const auto& info) { return CaseName(info.param.printer); });
 
 TEST_F(Queries, UnlistedCodesHaveNoName) {
   UsePrinters("printers/two-printers.json");

@@ -103,8 +103,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     width = Width();
     height = Height();
   }
+  if (width != Width() || height != Height()) clientSized_ = false;
   SetBoundsField(Bounds(left, top, width, height));
-  clientSized_ = false;
   if (mdiWindow_) {
     mdiWindow_->move(left, top);
     if (Sizeable())

@@ -308,6 +308,17 @@ TEST(FormMinimumSize, IsToldToTheWindowSystemAndSurvivesAStyleChange) {
   EXPECT_EQ(form->Widget()->minimumSize() + frame, QSize(350, 350));
 }
 
+TEST(FormFrame, AClientSizeStaysTheClientsThroughPlacingAndFraming) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetClientWidth(326);
+  form->SetClientHeight(105);
+  form->SetPosition(poScreenCenter);
+  form->Show();
+  Application()->ProcessMessages();
+  EXPECT_EQ(form->Widget()->size(), QSize(326, 105));
+  EXPECT_EQ(QSize(form->Width(), form->Height()), form->Widget()->frameGeometry().size());
+}
+
 TEST(FormFrame, WidthAndHeightAreTheWholeFramedWindow) {
   TOwned<TForm> form(new TForm(nullptr));
   form->SetBounds(40, 40, 500, 400);

@@ -658,7 +658,7 @@ bool TForm::WidgetEvent(QEvent* event) {
     }
     case QEvent::Move: {
       if (mdiWindow_ || !Widget()->isVisible()) return false;
-      AdoptFrame();
+      CallHandler(this, [this] { AdoptFrame(); });
       if (!event->spontaneous()) return false;
       const QPoint at = Widget()->frameGeometry().topLeft();
       if (at.x() != Left() || at.y() != Top())

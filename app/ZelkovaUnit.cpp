@@ -24,21 +24,25 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
 }
 
 void TForm1::SpeedButton1Click(TObject*) {
-  qvPrev1->qvSetPrinter()->SetOrientation(0);
-  qvPrev1->BeginDoc();
+  RecordTestPage(*qvPrev1);
+  qvPrev1->Preview();
+}
+
+void RecordTestPage(TqvPrev& prev) {
+  prev.qvSetPrinter()->SetOrientation(0);
+  prev.BeginDoc();
   try {
-    qvPrev1->SetFontSize(30.0);
-    qvPrev1->SetFontName("Courier New");
-    qvPrev1->SetPenWidth(1);
-    qvPrev1->SetPenColor(clBlue);
-    qvPrev1->DrawRectangle(150, 870, 300, 500);
-    qvPrev1->DrawTextLT(150, 870, 300, 500, "ZelkovaLT");
-    qvPrev1->DrawRectangle(1200, 1920, 2600, 2800);
-    qvPrev1->DrawTextRB(1200, 1920, 2600, 2800, "ZelkovaRB");
+    prev.SetFontSize(30.0);
+    prev.SetFontName("Courier New");
+    prev.SetPenWidth(1);
+    prev.SetPenColor(clBlue);
+    prev.DrawRectangle(150, 870, 300, 500);
+    prev.DrawTextLT(150, 870, 300, 500, "ZelkovaLT");
+    prev.DrawRectangle(1200, 1920, 2600, 2800);
+    prev.DrawTextRB(1200, 1920, 2600, 2800, "ZelkovaRB");
   } catch (...) {
-    qvPrev1->EndDoc();
+    prev.EndDoc();
     throw;
   }
-  qvPrev1->EndDoc();
-  qvPrev1->Preview();
+  prev.EndDoc();
 }

@@ -23,3 +23,7 @@ class TForm1 : public TForm {
   // Records the test page and shows the preview.
   void SpeedButton1Click(TObject* sender);
 };
+
+// The click's test page: portrait, two framed texts in opposite corners,
+// recorded through prev as one document.
+void RecordTestPage(TqvPrev& prev);

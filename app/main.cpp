@@ -1,17 +1,20 @@
 // The test program Zelkova: one window with a button that records a test page
 // and previews it. "--headless-demo" runs the demonstration of
-// app/headless_demo.h instead of the message loop.
+// app/headless_demo.h instead of the message loop; "--mdi" shows the preview
+// as an MDI child of the main form (app/mdi_demo.h).
 #include <QApplication>
 #include <cstring>
 #include <iostream>
 
 #include "app/ZelkovaUnit.h"
 #include "app/headless_demo.h"
+#include "app/mdi_demo.h"
 #include "platform/forms/application.h"
 #include "platform/graphics/font_aliases.h"
 
 int main(int argc, char** argv) {
   const bool headless = argc > 1 && std::strcmp(argv[1], "--headless-demo") == 0;
+  const bool mdi = argc > 1 && std::strcmp(argv[1], "--mdi") == 0;
   LoadFontAliases();
   QApplication qtApplication(argc, argv);
   int status = 0;
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
       for (const std::string& path : RunHeadlessDemo(*Form1, HeadlessDemoFolder()))
         std::cout << path << "\n";
     } else {
+      if (mdi) StartMdiDemo(*Form1);
       Application()->Run();
     }
   } catch (const std::exception& error) {

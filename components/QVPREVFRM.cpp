@@ -32,6 +32,8 @@ bool IsImmediateDescendant(const TComponent* component, const std::string& paren
 
 TqvPrevForm::TqvPrevForm(TComponent* owner) : TForm(owner) {
   BuildComponents();
+  // FormCanResize's limit, also for the window system's own resizing.
+  SetMinimumSize(kMinimumWindowSize, kMinimumWindowSize);
   const auto buttons = ToolButtons();
   for (size_t i = 0; i < buttons.size(); ++i) FResourceButtonWidths[i] = buttons[i]->Width();
 }

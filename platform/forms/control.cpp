@@ -142,9 +142,14 @@ QFont ScreenFont(const TFont& font) {
 void TControl::FontChanged() {
   if (widget_) {
     widget_->setFont(ScreenFont(*font_));
+    // The font colour is the text of an enabled control; a disabled one
+    // shows its text in the system's grey text colour.
     QPalette palette = widget_->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
-    palette.setColor(QPalette::ButtonText, ToQColor(font_->Color()));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+      palette.setColor(QPalette::Active, role, ToQColor(font_->Color()));
+      palette.setColor(QPalette::Inactive, role, ToQColor(font_->Color()));
+      palette.setColor(QPalette::Disabled, role, ToQColor(clGrayText));
+    }
     widget_->setPalette(palette);
   }
   if (auto* container = dynamic_cast<TWinControl*>(this)) {
@@ -283,6 +288,8 @@ bool TControl::MouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
   return handled;
 }
 
+bool TControl::MouseHWheel(TShiftState, int, TPoint) { return false; }
+
 void TControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
   accept = OnDragOver.Assigned();
   if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
@@ -389,15 +396,19 @@ bool TControl::FilterEvent(QEvent* event) {
       if (!enabled_) return false;
       auto* wheel = static_cast<QWheelEvent*>(event);
       const QPoint global = wheel->globalPosition().toPoint();
-      const int delta =
-          wheel->angleDelta().y() != 0 ? wheel->angleDelta().y() : wheel->angleDelta().x();
+      const QPoint delta = wheel->angleDelta();
+      const bool sideways = delta.y() == 0 && delta.x() != 0;
       // Offered to this control, then to its parents until one handles it;
       // Qt's own propagation is not used, so each control sees it once.
       const TShiftState shift = ShiftStateOf(wheel->modifiers(), wheel->buttons());
+      const TPoint at{global.x(), global.y()};
       CallHandler(this, [&] {
-        for (TControl* control = this; control; control = control->parent_)
-          if (control->enabled_ && control->MouseWheel(shift, delta, {global.x(), global.y()}))
+        for (TControl* control = this; control; control = control->parent_) {
+          if (!control->enabled_) continue;
+          if (sideways ? control->MouseHWheel(shift, delta.x(), at)
+                       : control->MouseWheel(shift, delta.y(), at))
             break;
+        }
       });
       wheel->accept();
       return true;
@@ -558,5 +569,6 @@ void TWinControl::Realign() {
       }
     }
   }
+  ClientAreaArranged(area);
   aligning_ = false;
 }

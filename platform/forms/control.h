@@ -173,6 +173,9 @@ class TControl : public TComponent {
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // True when a handler marked the wheel event handled.
   virtual bool MouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+  // A sideways tilt of the wheel (positive: to the left); a control that
+  // scrolls sideways does so and returns true. It is no OnMouseWheel.
+  virtual bool MouseHWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
 
@@ -274,6 +277,9 @@ class TWinControl : public TControl {
  protected:
   TWinControl(TComponent* owner, QWidget* widget);
   void Resized() override;
+  // After Realign, with the part of the client area the aligned children
+  // left.
+  virtual void ClientAreaArranged(const TRect&) {}
   // Keeps the children anchored right or bottom at their distance from the
   // right and bottom edges.
   void ApplyAnchors();

@@ -4,6 +4,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
@@ -14,6 +16,31 @@
 #include "platform/forms/application.h"
 #include "platform/forms/property_tables.h"
 #include "platform/graphics/painter_device_context.h"
+
+namespace {
+
+// Hands the events of a widget the form does not own as a control to the
+// form: the sub-window of an MDI child.
+class WidgetEventHook : public QObject {
+ public:
+  explicit WidgetEventHook(std::function<void(QEvent*)> onEvent) : onEvent_(std::move(onEvent)) {}
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    onEvent_(event);
+    return false;
+  }
+
+ private:
+  std::function<void(QEvent*)> onEvent_;
+};
+
+TWindowState WindowStateOf(Qt::WindowStates states) {
+  return states & Qt::WindowMinimized   ? wsMinimized
+         : states & Qt::WindowMaximized ? wsMaximized
+                                        : wsNormal;
+}
+
+}  // namespace
 
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, new QWidget(nullptr, Qt::Window)),
@@ -32,6 +59,7 @@ TForm::TForm(TComponent* owner)
 TForm::~TForm() {
   *alive_ = false;
   if (modalLoop_) modalLoop_->quit();
+  BecomeMdiChild(false);
 }
 
 void TForm::AfterConstruction() {
@@ -49,11 +77,17 @@ void TForm::BeforeDestruction() {
 
 // --- size and position ------------------------------------------------------
 
+QWidget* TForm::WindowWidget() const {
+  if (mdiWindow_) return mdiWindow_;
+  return Widget();
+}
+
 QMargins TForm::FrameMargins() const {
-  QWidget* widget = Widget();
-  if (widget->isVisible()) {
-    const QRect frame = widget->frameGeometry();
-    const QRect client = widget->geometry();
+  QWidget* window = WindowWidget();
+  if (window->isVisible()) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = mdiWindow_ ? QRect(frame.topLeft() + Widget()->pos(), Widget()->size())
+                                    : window->geometry();
     frameMargins_ = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                              frame.right() - client.right(), frame.bottom() - client.bottom());
   }
@@ -69,8 +103,18 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     width = Width();
     height = Height();
   }
+  if (width != Width() || height != Height()) clientSized_ = false;
   SetBoundsField(Bounds(left, top, width, height));
+  if (mdiWindow_) {
+    mdiWindow_->move(left, top);
+    if (Sizeable())
+      mdiWindow_->resize(width, height);
+    else
+      mdiWindow_->setFixedSize(width, height);
+    return;
+  }
   const QMargins margins = FrameMargins();
+  adoptedMargins_ = margins;
   requestedClient_ = QSize(std::max(0, width - margins.left() - margins.right()),
                            std::max(0, height - margins.top() - margins.bottom()));
   QWidget* widget = Widget();
@@ -82,14 +126,47 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   }
 }
 
+void TForm::AdoptFrame() {
+  if (mdiWindow_ || !Widget()->isVisible()) return;
+  const QMargins margins = FrameMargins();
+  if (margins == adoptedMargins_) return;
+  if (clientSized_) {
+    adoptedMargins_ = margins;
+    SetBoundsField(Bounds(Left(), Top(),
+                          requestedClient_.width() + margins.left() + margins.right(),
+                          requestedClient_.height() + margins.top() + margins.bottom()));
+  } else {
+    SetBounds(Left(), Top(), Width(), Height());
+  }
+  ApplyMinimumSize();
+}
+
+void TForm::SetMinimumSize(int width, int height) {
+  minimumSize_ = QSize(std::max(0, width), std::max(0, height));
+  ApplyMinimumSize();
+}
+
+void TForm::ApplyMinimumSize() {
+  if (!Sizeable()) return;
+  if (mdiWindow_) {
+    mdiWindow_->setMinimumSize(minimumSize_);
+    return;
+  }
+  const QMargins margins = FrameMargins();
+  Widget()->setMinimumSize(std::max(0, minimumSize_.width() - margins.left() - margins.right()),
+                           std::max(0, minimumSize_.height() - margins.top() - margins.bottom()));
+}
+
 void TForm::SetClientWidth(int width) {
   const QMargins margins = FrameMargins();
   SetBounds(Left(), Top(), width + margins.left() + margins.right(), Height());
+  clientSized_ = true;
 }
 
 void TForm::SetClientHeight(int height) {
   const QMargins margins = FrameMargins();
   SetBounds(Left(), Top(), Width(), height + margins.top() + margins.bottom());
+  clientSized_ = true;
 }
 
 bool TForm::CanResize(int& newWidth, int& newHeight) {
@@ -99,8 +176,9 @@ bool TForm::CanResize(int& newWidth, int& newHeight) {
 }
 
 void TForm::Resized() {
+  AdoptFrame();
   const QSize size = Widget()->size();
-  if (Widget()->isVisible() && size != requestedClient_) {
+  if (!mdiWindow_ && Widget()->isVisible() && size != requestedClient_) {
     UserResized(size);
     if (Widget()->size() != size) return;  // corrected; the new size comes back as an event
   }
@@ -134,19 +212,44 @@ void TForm::UserMoved(int left, int top) {
   if (sysCommandDone_)
     SetBoundsField(Bounds(left, top, Width(), Height()));
   else
-    Widget()->move(Left(), Top());
-}
-
-void TForm::CenterOn(const TRect& area) {
-  SetBounds(area.Left + (area.Width() - Width()) / 2, area.Top + (area.Height() - Height()) / 2,
-            Width(), Height());
+    WindowWidget()->move(Left(), Top());
 }
 
 static TRect RectOf(const QRect& rect) {
   return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
+// The work area of the screen that holds the point, else of the primary
+// screen.
+static TRect WorkAreaAt(const TPoint& point) {
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(point.X, point.Y));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  return screen ? RectOf(screen->availableGeometry()) : TRect();
+}
+
+void TForm::PlaceInside(const TRect& workArea, int left, int top) {
+  if (workArea.Width() > 0 && workArea.Height() > 0) {
+    SetBounds(Left(), Top(), std::min(Width(), workArea.Width()),
+              std::min(Height(), workArea.Height()));
+    left = std::max(workArea.Left, std::min(left, workArea.Right - Width()));
+    top = std::max(workArea.Top, std::min(top, workArea.Bottom - Height()));
+  }
+  SetBounds(left, top, Width(), Height());
+}
+
+void TForm::CenterOn(const TRect& area) {
+  const TRect workArea =
+      WorkAreaAt(Point(area.Left + area.Width() / 2, area.Top + area.Height() / 2));
+  PlaceInside(workArea, area.Left + (area.Width() - std::min(Width(), workArea.Width())) / 2,
+              area.Top + (area.Height() - std::min(Height(), workArea.Height())) / 2);
+}
+
 void TForm::PlaceForShowing() {
+  if (mdiWindow_) {
+    // The area places a child that was never moved, unless it is designed.
+    if (position_ != poDesigned && !shownBefore_) mdiWindow_->setAttribute(Qt::WA_Moved, false);
+    return;
+  }
   const QScreen* screen = QGuiApplication::primaryScreen();
   const TRect screenArea = screen ? RectOf(screen->geometry()) : TRect();
   TForm* mainForm = Application()->MainForm();
@@ -161,8 +264,12 @@ void TForm::PlaceForShowing() {
   switch (position) {
     case poDefault:
     case poDefaultPosOnly:
-      // The window system places a window that was never moved.
-      if (!shownBefore_) Widget()->setAttribute(Qt::WA_Moved, false);
+    case poDefaultSizeOnly:
+      // A window manager places a window that was never moved; without one
+      // the window stays where it is, on the work area.
+      PlaceInside(WorkAreaAt(Point(Left(), Top())), Left(), Top());
+      if (position != poDefaultSizeOnly && !shownBefore_)
+        Widget()->setAttribute(Qt::WA_Moved, false);
       break;
     case poScreenCenter:
       CenterOn(screenArea);
@@ -196,8 +303,88 @@ void TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TForm::SetFormStyle(TFormStyle style) {
+  if (style == fsMDIChild && formStyle_ != fsMDIChild) {
+    TForm* mainForm = Application()->MainForm();
+    if (!mainForm || mainForm == this || !mainForm->mdiArea_)
+      throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+  }
+  BecomeMdiChild(style == fsMDIChild);
+  BecomeMdiForm(style == fsMDIForm);
   formStyle_ = style;
   ApplyWindowFlags();
+  if (mdiWindow_ && !ComponentState().Contains(csLoading)) Show();
+}
+
+void TForm::BecomeMdiForm(bool mdiForm) {
+  if (mdiForm == (mdiArea_ != nullptr)) return;
+  if (!mdiForm) {
+    delete mdiArea_;
+    mdiArea_ = nullptr;
+    return;
+  }
+  mdiArea_ = new QMdiArea(Widget());
+  mdiArea_->setBackground(ToQColor(clAppWorkSpace));
+  mdiArea_->show();
+  Realign();
+}
+
+void TForm::BecomeMdiChild(bool mdiChild) {
+  if (mdiChild == (mdiWindow_ != nullptr)) return;
+  if (!mdiChild) {
+    mdiWindowFilter_.reset();
+    if (!mdiWindow_) return;
+    QMdiSubWindow* window = mdiWindow_;
+    mdiWindow_ = nullptr;
+    if (Widget()) {
+      Widget()->hide();
+      Widget()->setParent(nullptr, Qt::Window);
+    }
+    window->deleteLater();
+    return;
+  }
+  QMdiArea* area = Application()->MainForm()->mdiArea_;
+  mdiWindow_ = area->addSubWindow(Widget());
+  mdiWindowFilter_ = std::make_unique<WidgetEventHook>(
+      [this](QEvent* event) { CallHandler(this, [&] { MdiWindowEvent(event); }); });
+  mdiWindow_->installEventFilter(mdiWindowFilter_.get());
+  mdiWindow_->setGeometry(Left(), Top(), Width(), Height());
+}
+
+void TForm::MdiWindowEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move: {
+      const QPoint at = mdiWindow_->pos();
+      if (at.x() != Left() || at.y() != Top()) UserMoved(at.x(), at.y());
+      break;
+    }
+    case QEvent::Resize: {
+      const QSize size = mdiWindow_->size();
+      int width = size.width();
+      int height = size.height();
+      if (width == Width() && height == Height()) break;
+      if (!CanResize(width, height)) {
+        width = Width();
+        height = Height();
+      }
+      SetBoundsField(Bounds(Left(), Top(), width, height));
+      if (QSize(width, height) != size) mdiWindow_->resize(width, height);
+      break;
+    }
+    case QEvent::WindowStateChange:
+      windowState_ = WindowStateOf(mdiWindow_->windowState());
+      break;
+    default:
+      break;
+  }
+}
+
+void TForm::ClientAreaArranged(const TRect& area) {
+  if (mdiArea_) mdiArea_->setGeometry(area.Left, area.Top, area.Width(), area.Height());
+}
+
+void TForm::Loaded() {
+  TWinControl::Loaded();
+  if (mdiWindow_) Show();
 }
 
 Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons, TFormStyle formStyle) {
@@ -221,16 +408,19 @@ Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons, TForm
 }
 
 void TForm::ApplyWindowFlags() {
-  QWidget* widget = Widget();
-  const bool shown = widget->isVisible();
-  widget->setWindowFlags(WindowFlagsFor(borderStyle_, borderIcons_, formStyle_));
+  QWidget* window = WindowWidget();
+  const bool shown = window->isVisible();
+  Qt::WindowFlags flags = WindowFlagsFor(borderStyle_, borderIcons_, formStyle_);
+  if (mdiWindow_) flags = (flags & ~Qt::WindowType_Mask) | Qt::SubWindow;
+  window->setWindowFlags(flags);
   if (Sizeable()) {
-    widget->setMinimumSize(0, 0);
-    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->setMinimumSize(0, 0);
+    ApplyMinimumSize();
   } else {
-    widget->setFixedSize(widget->size());
+    window->setFixedSize(window->size());
   }
-  if (shown) widget->show();
+  if (shown) window->show();
 }
 
 void TForm::SetWindowState(TWindowState state) {
@@ -239,18 +429,22 @@ void TForm::SetWindowState(TWindowState state) {
 }
 
 void TForm::ShowInState() {
+  QWidget* window = WindowWidget();
+  if (mdiWindow_) Widget()->show();
   switch (windowState_) {
     case wsMaximized:
-      Widget()->showMaximized();
+      window->showMaximized();
       break;
     case wsMinimized:
-      Widget()->showMinimized();
+      window->showMinimized();
       break;
     default:
-      Widget()->showNormal();
+      window->showNormal();
       break;
   }
 }
+
+void TForm::CaptionChanged() { Widget()->setWindowTitle(QString::fromStdString(Caption())); }
 
 void TForm::IconChanged() { Widget()->setWindowIcon(icon_->Icon()); }
 
@@ -278,6 +472,7 @@ bool TForm::Active() const { return Widget()->isActiveWindow(); }
 
 void TForm::SetVisible(bool visible) {
   if (visible == Visible()) return;
+  if (!visible && mdiWindow_) throw EInvalidOperation("Cannot hide an MDI Child Form");
   SetVisibleField(visible);
   TMessage message;
   message.Msg = CM_SHOWINGCHANGED;
@@ -294,6 +489,7 @@ void TForm::CMShowingChanged(TMessage&) {
   if (OnShow) OnShow(this);
   if (windowState_ == wsNormal) PlaceForShowing();
   ShowInState();
+  AdoptFrame();
   shownBefore_ = true;
   if (activeControl_) activeControl_->SetFocus();
 }
@@ -336,7 +532,7 @@ void TForm::Close() {
 }
 
 void TForm::Release() {
-  Hide();
+  if (!mdiWindow_) Hide();
   QTimer::singleShot(0, Widget(), [this, alive = alive_] {
     if (*alive) Free();
   });
@@ -461,19 +657,17 @@ bool TForm::WidgetEvent(QEvent* event) {
       return used;
     }
     case QEvent::Move: {
-      if (!Widget()->isVisible() || !event->spontaneous()) return false;
+      if (mdiWindow_ || !Widget()->isVisible()) return false;
+      CallHandler(this, [this] { AdoptFrame(); });
+      if (!event->spontaneous()) return false;
       const QPoint at = Widget()->frameGeometry().topLeft();
       if (at.x() != Left() || at.y() != Top())
         CallHandler(this, [&] { UserMoved(at.x(), at.y()); });
       return false;
     }
-    case QEvent::WindowStateChange: {
-      const Qt::WindowStates states = Widget()->windowState();
-      windowState_ = states & Qt::WindowMinimized   ? wsMinimized
-                     : states & Qt::WindowMaximized ? wsMaximized
-                                                    : wsNormal;
+    case QEvent::WindowStateChange:
+      if (!mdiWindow_) windowState_ = WindowStateOf(Widget()->windowState());
       return false;
-    }
     case QEvent::WindowActivate:
       CallHandler(this, [this] {
         if (OnActivate) OnActivate(this);

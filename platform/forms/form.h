@@ -3,9 +3,9 @@
 //
 // The form owns a top-level QWidget. Left, Top, Width and Height are the outer
 // window (frame included once the window system has framed it); ClientWidth
-// and ClientHeight the area inside. Border icons, border style and form style
-// become Qt window flags; the position mode and the window state are applied
-// each time the form is shown.
+// and ClientHeight the area inside. The caption is the window's title. Border icons, border style
+// and form style become Qt window flags; the position mode and the window state are applied each
+// time the form is shown.
 //
 // Events, in the class library's order: OnCreate once the form is built (the
 // creator calls AfterConstruction; Application()->CreateForm does), OnShow
@@ -15,6 +15,14 @@
 // non-zero (Close sets mrCancel); closing with caFree frees the form once
 // control is back in the event loop.
 //
+// MDI: a form whose FormStyle is fsMDIForm hosts its MDI children in a
+// QMdiArea that fills the client area the aligned controls leave. Making a
+// form fsMDIChild puts it into the area of the application's main form (which
+// must be an fsMDIForm) inside a QMdiSubWindow, and shows it: an MDI child is
+// always visible (hiding one raises), its bounds are those of the sub-window
+// in the area, closing it minimises it unless OnClose chooses otherwise, and
+// the area places it unless its position mode is poDesigned.
+//
 // Two message hooks stand for the platform's messages: CMShowingChanged runs
 // for every show and hide and does the showing itself, WMSysCommand receives
 // the system commands (the window system's move attempts arrive as SC_MOVE
@@ -23,6 +31,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPointer>
 #include <QSize>
 #include <memory>
 #include <string>
@@ -35,6 +44,8 @@
 #include "platform/graphics/icon.h"
 
 class QEventLoop;
+class QMdiArea;
+class QMdiSubWindow;
 
 enum TBorderIcon : uint8_t { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
@@ -123,7 +134,16 @@ class TForm : public TWinControl {
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
   TFormStyle FormStyle() const { return formStyle_; }
+  // fsMDIChild raises EInvalidOperation when the main form is no fsMDIForm.
   void SetFormStyle(TFormStyle style);
+  // The area of an fsMDIForm that holds its MDI children; nullptr otherwise.
+  QMdiArea* MdiArea() const { return mdiArea_; }
+  // The widget the window system frames: the form's own window, or for an
+  // MDI child its sub-window in the main form's area.
+  QWidget* WindowWidget() const;
+  // The smallest outer size the user can give the window; the window system
+  // is told, so it offers no smaller size.
+  void SetMinimumSize(int width, int height);
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   TWindowState WindowState() const { return windowState_; }
@@ -199,16 +219,32 @@ class TForm : public TWinControl {
   virtual void DoClose(TCloseAction& action);
   void BeforeDestruction() override;
   void Resized() override;
+  void ClientAreaArranged(const TRect& area) override;
+  void Loaded() override;
   bool WidgetEvent(QEvent* event) override;
+  // The caption is the window's title.
+  void CaptionChanged() override;
   bool PaintsItself() const override;
   void Paint(QPainter& painter) override;
 
  private:
   bool Sizeable() const;
   void ApplyWindowFlags();
+  void ApplyMinimumSize();
+  // Once the window system has framed the window, or changed its frame: the
+  // outer size stays the one asked for and the minimum size follows.
+  void AdoptFrame();
+  void BecomeMdiForm(bool mdiForm);
+  void BecomeMdiChild(bool mdiChild);
+  // The sub-window of an MDI child was moved, resized or changed state.
+  void MdiWindowEvent(QEvent* event);
   QMargins FrameMargins() const;
   void PlaceForShowing();
   void ShowInState();
+  // Moves the window to (left, top), or as near as keeps it on the work
+  // area, shrunk to the work area when it is larger.
+  void PlaceInside(const TRect& workArea, int left, int top);
+  // Centres the window on the area, inside the work area of its screen.
   void CenterOn(const TRect& area);
   void CloseModal();
   void UserMoved(int left, int top);
@@ -219,6 +255,15 @@ class TForm : public TWinControl {
   TFormStyle formStyle_ = fsNormal;
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
+  QMdiArea* mdiArea_ = nullptr;
+  QPointer<QMdiSubWindow> mdiWindow_;
+  std::unique_ptr<QObject> mdiWindowFilter_;
+  QSize minimumSize_;
+  QMargins adoptedMargins_;
+  // The last size asked for was the client area's (ClientWidth, ClientHeight):
+  // a frame that comes later adds to the outer size instead of taking from
+  // the client.
+  bool clientSized_ = false;
   TControlScrollBar horzScrollBar_;
   TControlScrollBar vertScrollBar_;
   bool scaled_ = true;

@@ -63,10 +63,23 @@ QWidget* WindowToTake() {
   return nullptr;
 }
 
+// The window with the frame the window system draws around it, else its
+// client area.
+QImage WindowPicture(QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  QScreen* screen = window->screen();
+  const bool drawsFrames = QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (!drawsFrames || !screen || frame == window->geometry()) return window->grab().toImage();
+  const QPoint origin = screen->geometry().topLeft();
+  return screen
+      ->grabWindow(0, frame.x() - origin.x(), frame.y() - origin.y(), frame.width(), frame.height())
+      .toImage();
+}
+
 QImage Picture(bool windowOnly) {
   if (windowOnly) {
     QWidget* window = WindowToTake();
-    return window ? window->grab().toImage() : QImage();
+    return window ? WindowPicture(window) : QImage();
   }
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->grabWindow(0).toImage() : QImage();

@@ -5,9 +5,12 @@
 // whether Alt (VK_MENU, VK_LMENU or VK_RMENU) is held, and when Print Screen
 // (VK_SNAPSHOT) goes down it puts a picture on the clipboard as a bitmap —
 // with Alt held, the active top-level window (else the modal window, else the
-// top-level window created last; each only while it is visible), without Alt the whole primary
-// screen. The picture is the window's client area as the program paints it,
-// without the window system's frame. When there is nothing to take a picture
+// top-level window created last; each only while it is visible), without Alt
+// the whole primary screen. Where a window manager frames the windows (an X
+// server), the window's picture is the screen's pixels of its frame
+// geometry, caption and border included; on the offscreen platform, which
+// draws no frame, it is the client area as the program paints it. When there
+// is nothing to take a picture
 // of, the clipboard is left as it was. Print Screen going up does nothing, so
 // releasing Alt before Print Screen (as the copy commands do) still takes the
 // window. The scan code and the extra information are not read, and the

@@ -1,5 +1,6 @@
 #include "platform/forms/scroll_box.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
@@ -136,6 +137,14 @@ void TScrollBox::ScrollBarMoved(TControlScrollBar& bar, int position) {
   updating_ = true;
   qtBar->setValue(position);
   updating_ = was;
+}
+
+bool TScrollBox::MouseHWheel(TShiftState, int wheelDelta, TPoint) {
+  if (!ScrollBarShown(sbHorizontal)) return false;
+  constexpr int kNotch = 120;
+  const int distance = wheelDelta * QApplication::wheelScrollLines() * horzScrollBar_.Increment();
+  horzScrollBar_.SetPosition(horzScrollBar_.Position() - distance / kNotch);
+  return true;
 }
 
 void TScrollBox::ChildrenChanged() {

@@ -39,6 +39,9 @@ class TScrollBox : public TWinControl, private ScrollBarHost {
   void ScrollBy(int dx, int dy);
 
   void ChildrenChanged() override;
+  // A sideways wheel tilt scrolls the horizontal bar by the system's wheel
+  // lines of the bar's Increment per notch.
+  bool MouseHWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
 
  protected:
   void Resized() override;

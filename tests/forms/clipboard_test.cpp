@@ -24,6 +24,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
+#include "tests/support/window_frame.h"
 
 namespace {
 
@@ -169,6 +170,14 @@ struct SnapshotCase {
   Picture expected;
 };
 
+// A form's window picture: the whole window where the window system draws
+// frames, the client area on the offscreen platform.
+QSize PictureSizeOf(const TForm& form) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    return QSize(form.ClientWidth(), form.ClientHeight());
+  return QSize(form.Width(), form.Height());
+}
+
 constexpr DWORD kDown = KEYEVENTF_EXTENDEDKEY;
 constexpr DWORD kUp = KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP;
 
@@ -192,7 +201,7 @@ TEST_P(Snapshot, PutsThePictureTheKeysAskFor) {
   const QImage picture = QGuiApplication::clipboard()->image();
   switch (c.expected) {
     case Picture::Window:
-      EXPECT_EQ(picture.size(), QSize(form->Width(), form->Height()));
+      EXPECT_EQ(picture.size(), PictureSizeOf(*form));
       break;
     case Picture::Screen:
       EXPECT_EQ(picture.size(), QGuiApplication::primaryScreen()->size());
@@ -235,7 +244,21 @@ TEST(SnapshotOfTheWindow, IsOfTheActiveFormNotAnother) {
   Application()->ProcessMessages();
   ASSERT_TRUE(first->Active());
   Send({{VK_LMENU, kDown}, {VK_SNAPSHOT, kDown}, {VK_LMENU, kUp}, {VK_SNAPSHOT, kUp}});
-  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(250, 150));
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), PictureSizeOf(*first));
+}
+
+TEST(SnapshotOfTheWindow, TakesTheFrameTheWindowManagerDraws) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(30, 30, 320, 200);
+  form->SetCaption("Form1");
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(200);
+  Send({{VK_LMENU, kDown}, {VK_SNAPSHOT, kDown}, {VK_LMENU, kUp}, {VK_SNAPSHOT, kUp}});
+  const QImage picture = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(picture.size(), form->Widget()->frameGeometry().size());
+  EXPECT_EQ(picture.size(), QSize(320, 200));
+  EXPECT_GT(picture.height(), form->ClientHeight()) << "the caption is in the picture";
 }
 
 TEST(SnapshotOfTheWindow, WithoutAVisibleWindowLeavesTheClipboardAsItWas) {

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
@@ -21,7 +22,8 @@
 struct FormFixture : testing::Test {
   TOwned<TForm> form{new TForm(nullptr)};
   void SetUp() override {
-    form->SetBounds(0, 0, 400, 300);
+    form->SetClientWidth(400);
+    form->SetClientHeight(300);
     form->Show();
   }
   template <class T>
@@ -100,6 +102,30 @@ TEST_F(SpeedButtonTest, DisabledButtonShowsTheSecondImage) {
   EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(255, 0, 0));
   button->SetEnabled(false);
   EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(0, 0, 255));
+}
+
+// The darkest pixel of a widget's picture (0 black .. 255 white).
+int DarkestGray(QWidget* widget) {
+  const QImage picture = widget->grab().toImage();
+  int darkest = 255;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  return darkest;
+}
+
+TEST_F(SpeedButtonTest, ADisabledCaptionIsInTheGreyTextColour) {
+  auto* button = Add<TSpeedButton>(0, 0, 80, 50);
+  button->SetFlat(true);
+  button->SetCaption("印刷");
+  button->Font()->SetColor(clWindowText);
+  button->FontChanged();
+  EXPECT_LT(DarkestGray(button->Widget()), 40);
+  button->SetEnabled(false);
+  // Smoothed edges are lighter than the colour itself, never darker.
+  const int grayText = qGray(ToQColor(clGrayText).rgb());
+  EXPECT_GE(DarkestGray(button->Widget()), grayText);
+  EXPECT_LT(DarkestGray(button->Widget()), grayText + 20);
 }
 
 TEST_F(FormFixture, AlignedControlsShareTheClientArea) {
@@ -196,6 +222,25 @@ TEST_F(ScrollBoxTest, WheelReachesTheHandlerAndUnhandledWheelOnAChildGoesUp) {
   QApplication::sendEvent(image->Widget(), &wheel);
   EXPECT_EQ(delta, -120);
   EXPECT_EQ(box->VertScrollBar()->Position(), 24);
+}
+
+TEST_F(ScrollBoxTest, ASidewaysTiltScrollsSidewaysAndNeverReachesTheWheelHandler) {
+  image->SetBounds(15, 15, 600, 400);
+  ASSERT_TRUE(box->ScrollBarShown(sbHorizontal));
+  int wheelCalls = 0;
+  box->OnMouseWheel =
+      TMouseWheelEvent(nullptr, [&](TObject*, TShiftState, int, TPoint, bool& handled) {
+        ++wheelCalls;
+        handled = true;
+      });
+  QWheelEvent tilt(QPointF(20, 20), image->Widget()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                   QPoint(-120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(image->Widget(), &tilt);
+  EXPECT_EQ(wheelCalls, 0);
+  EXPECT_EQ(box->VertScrollBar()->Position(), 0);
+  EXPECT_EQ(box->HorzScrollBar()->Position(),
+            QApplication::wheelScrollLines() * box->HorzScrollBar()->Increment());
+  EXPECT_EQ(image->Left(), 15 - box->HorzScrollBar()->Position());
 }
 
 TEST_F(FormFixture, ImageStretchesAMetafileToItsShownSize) {

@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "test_form.h"
 #include "tests/support/case_name.h"
+#include "tests/support/window_frame.h"
 
 using Log = std::vector<std::string>;
 
@@ -244,4 +245,106 @@ TEST(FormShowing, HookRunsForShowAndHide) {
   form->Show();
   form->Hide();
   EXPECT_EQ(form->seen, (std::vector<bool>{true, false}));
+}
+
+TEST(FormCaption, IsTheWindowTitleAlsoWhileShown) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetCaption("Form1");
+  EXPECT_EQ(form->Widget()->windowTitle(), "Form1");
+  form->Show();
+  Application()->ProcessMessages();
+  form->SetCaption("印刷プレビュー");
+  ASSERT_NE(form->Widget()->windowHandle(), nullptr);
+  EXPECT_EQ(form->Widget()->windowHandle()->title(), QString::fromUtf8("印刷プレビュー"));
+}
+
+// A position rule keeps the whole window on the work area of its screen,
+// shrinking it when it is larger; designed bounds stay as they are.
+struct PlacementCase {
+  const char* name;
+  TPosition position;
+  // The main form for poMainFormCenter: at the top-left corner of the screen.
+  bool mainFormInCorner;
+  QSize size;
+};
+
+class FormPlacement : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(FormPlacement, LandsInsideTheWorkArea) {
+  const PlacementCase& c = GetParam();
+  const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+  TForm* mainForm = nullptr;
+  if (c.mainFormInCorner) {
+    Application()->CreateForm(mainForm);
+    ASSERT_EQ(Application()->MainForm(), mainForm);
+    mainForm->SetBounds(workArea.x(), workArea.y(), 326, 105);
+  }
+  {
+    TOwned<TForm> form(new TForm(nullptr));
+    form->SetBounds(-300, -200, c.size.width(), c.size.height());
+    form->SetPosition(c.position);
+    form->Show();
+    Application()->ProcessMessages();
+    const QRect bounds(form->Left(), form->Top(), form->Width(), form->Height());
+    EXPECT_TRUE(workArea.contains(bounds)) << c.name;
+    EXPECT_TRUE(workArea.contains(form->Widget()->frameGeometry())) << c.name;
+  }
+  if (mainForm) mainForm->Free();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, FormPlacement,
+    testing::Values(
+        PlacementCase{"ScreenCenterLargerThanTheScreen", poScreenCenter, false, QSize(1000, 800)},
+        PlacementCase{"MainFormCenterNearTheCorner", poMainFormCenter, true, QSize(500, 400)},
+        PlacementCase{"MainFormCenterLargerThanTheScreen", poMainFormCenter, true, QSize(853, 682)},
+        PlacementCase{"DefaultLargerThanTheScreen", poDefault, false, QSize(1000, 800)}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+
+TEST(FormPlacement, DesignedBoundsStayAsTheyAre) {
+  TOwned<TForm> form(new TForm(nullptr));
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const TRect designed = Bounds(screen.right() - 100, screen.bottom() - 100, 1000, 800);
+  form->SetBounds(designed.Left, designed.Top, designed.Width(), designed.Height());
+  form->Show();
+  Application()->ProcessMessages();
+  EXPECT_EQ(form->BoundsRect(), designed);
+}
+
+TEST(FormMinimumSize, IsToldToTheWindowSystemAndSurvivesAStyleChange) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(0, 0, 500, 400);
+  form->SetMinimumSize(350, 350);
+  form->SetBorderStyle(bsSingle);
+  form->SetBorderStyle(bsSizeable);
+  form->Show();
+  Application()->ProcessMessages();
+  const QSize frame = form->Widget()->frameGeometry().size() - form->Widget()->size();
+  EXPECT_EQ(form->Widget()->minimumSize() + frame, QSize(350, 350));
+}
+
+TEST(FormFrame, AClientSizeStaysTheClientsThroughPlacingAndFraming) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetClientWidth(326);
+  form->SetClientHeight(105);
+  form->SetPosition(poScreenCenter);
+  form->Show();
+  Application()->ProcessMessages();
+  EXPECT_EQ(form->Widget()->size(), QSize(326, 105));
+  EXPECT_EQ(QSize(form->Width(), form->Height()), form->Widget()->frameGeometry().size());
+}
+
+TEST(FormFrame, WidthAndHeightAreTheWholeFramedWindow) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(40, 40, 500, 400);
+  form->SetCaption("Form1");
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(200);
+  const QRect frame = form->Widget()->frameGeometry();
+  EXPECT_EQ(frame.size(), QSize(500, 400));
+  EXPECT_EQ(form->Width(), 500);
+  EXPECT_EQ(form->Height(), 400);
+  EXPECT_EQ(form->ClientWidth(), form->Widget()->width());
+  EXPECT_LT(form->ClientHeight(), 400);
 }

@@ -5,12 +5,16 @@
 // is installed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"
 #include "platform/forms/popup_menu.h"
+#include "platform/forms/scroll_box.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/status_bar.h"
 #include "tests/prevform/preview_window_fixture.h"
@@ -51,6 +55,53 @@ TEST_F(MouseTest, DraggingMovesPageFrameAndShadowTogether) {
   EXPECT_EQ(BoundsOf(window_->Shape1), Bounds(323, 34, 291, 412));
   EXPECT_EQ(BoundsOf(window_->Shape2), Bounds(326, 37, 292, 413));
 }
+
+TEST_F(MouseTest, ThePointerDragsThePageWithItsGrabbedPoint) {
+  QWidget* page = window_->Image1->Widget();
+  QTest::mousePress(page, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(window_->Image1->Dragging());
+  const QPoint pointer = page->mapToGlobal(QPoint(40, 30));
+  QTest::mouseMove(page, QPoint(40, 30));
+  EXPECT_EQ(BoundsOf(window_->Image1), Bounds(324, 35, 290, 411));
+  EXPECT_EQ(page->mapFromGlobal(pointer), QPoint(10, 10)) << "the grabbed point stays under it";
+  QTest::mouseRelease(page, Qt::LeftButton, {}, page->mapFromGlobal(pointer));
+  EXPECT_FALSE(window_->Image1->Dragging());
+  EXPECT_EQ(BoundsOf(window_->Image1), Bounds(324, 35, 290, 411));
+  EXPECT_EQ(BoundsOf(window_->Shape1), Bounds(323, 34, 291, 412));
+  EXPECT_EQ(BoundsOf(window_->Shape2), Bounds(326, 37, 292, 413));
+}
+
+struct WheelCase {
+  const char* name;
+  QPoint angleDelta;
+  int vertical;
+  bool sideways;
+};
+
+class PageWheel : public MouseTest, public testing::WithParamInterface<WheelCase> {};
+
+// On an enlarged page both bars show; the wheel turns the vertical one by
+// WheelDelta div 5, the tilt only the horizontal one.
+TEST_P(PageWheel, TurnsTheBarOfItsDirection) {
+  window_->PageWidthBtnClick(nullptr);
+  for (int step = 0; step < 3; ++step) window_->ZoomUpBtnClick(nullptr);
+  Application()->ProcessMessages();
+  ASSERT_TRUE(window_->ScrollBox1->ScrollBarShown(sbHorizontal));
+  ASSERT_TRUE(window_->ScrollBox1->ScrollBarShown(sbVertical));
+  QWidget* page = window_->Image1->Widget();
+  QWheelEvent wheel(QPointF(20, 20), page->mapToGlobal(QPointF(20, 20)), QPoint(),
+                    GetParam().angleDelta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(page, &wheel);
+  EXPECT_EQ(window_->ScrollBox1->VertScrollBar()->Position(), GetParam().vertical);
+  EXPECT_EQ(window_->ScrollBox1->HorzScrollBar()->Position() > 0, GetParam().sideways);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, PageWheel,
+                         testing::Values(WheelCase{"NotchDown", QPoint(0, -120), 24, false},
+                                         WheelCase{"TiltRight", QPoint(-120, 0), 0, true}),
+                         [](const testing::TestParamInfo<WheelCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MouseTest, ZoomOutAfterADragGoesBackToTheStoredCorner) {
   DragBy30And20();

@@ -1,12 +1,27 @@
 #include "tests/prevform/preview_window_fixture.h"
 
+#include <QWidget>
+
 #include "platform/forms/application.h"
 
+namespace {
+
+// What the window system's frame adds to a window's client size.
+QSize FrameExtent() {
+  TOwned<TForm> probe(new TForm(nullptr));
+  probe->Show();
+  Application()->ProcessMessages();
+  return probe->Widget()->frameGeometry().size() - probe->Widget()->size();
+}
+
+}  // namespace
+
 PreviewWindowTest::PreviewWindowTest(const std::string& printers) : printers_(printers) {
+  static const QSize frame = FrameExtent();
   prev_->SetFormLeft(20);
   prev_->SetFormTop(20);
-  prev_->SetFormWidth(878);
-  prev_->SetFormHeight(521);
+  prev_->SetFormWidth(878 + frame.width());
+  prev_->SetFormHeight(521 + frame.height());
   prev_->SetFormPosition(poDesigned);
 }
 

@@ -1,6 +1,7 @@
 // A recorded document on a virtual A4 printer and a preview window bound to
 // its engine, with the engine's window settings chosen so that the scroll
-// box is 878 x 441 pixels (the form resource's client area).
+// box is 878 x 441 pixels (the form resource's client area, the window's
+// frame added to the window size).
 #pragma once
 
 #include <gtest/gtest.h>

@@ -5,23 +5,58 @@
 //   component_stream to-binary [in [out]]
 //
 // Without file names it reads standard input and writes standard output.
-// A malformed input ends the program with exit code 1 and a message naming
-// the byte offset (binary) or the line (text) of the fault; nothing is
-// written to the output file then.
-#include <cstdio>
+// Every failure ends the program with exit code 1 and a one-line message: a
+// malformed input names the byte offset (binary) or the line (text) of the
+// fault, and nothing is written to the output file then; an input that cannot
+// be read or is larger than 64 MB, and an output that cannot be written or
+// closed, name the file and the system's reason.
+#include <unistd.h>
+
 #include <iostream>
-#include <iterator>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/classes/exceptions.h"
+#include "platform/classes/file_stream.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/object_text.h"
 
 namespace {
 
+// Far above any form resource; the input is held in memory whole.
+constexpr int64_t kMaxInputBytes = 64 << 20;
+
 int Usage() {
   std::cerr << "usage: component_stream to-text|to-binary [input [output]]\n";
   return 2;
+}
+
+int Fail(std::string message) {
+  // A message may quote the input: keep it on one line and free of terminal controls.
+  for (char& c : message)
+    if ((unsigned char)c < 0x20 || c == 0x7F) c = '?';
+  std::cerr << "component_stream: " << message << "\n";
+  return 1;
+}
+
+void ReadInput(const char* path, TMemoryStream& input) {
+  if (path) {
+    input.LoadFromFile(path, kMaxInputBytes);
+    return;
+  }
+  TFileStream standardInput(STDIN_FILENO, "standard input");
+  input.LoadFromStream(standardInput, kMaxInputBytes);
+}
+
+void WriteOutput(const char* path, const TMemoryStream& output) {
+  if (path) {
+    output.SaveToFile(path);
+    return;
+  }
+  TFileStream standardOutput(STDOUT_FILENO, "standard output");
+  output.SaveToStream(standardOutput);
+  standardOutput.Close();
 }
 
 }  // namespace
@@ -32,28 +67,17 @@ int main(int argc, char** argv) {
   if (command != "to-text" && command != "to-binary") return Usage();
   try {
     TMemoryStream input;
-    if (argc >= 3) {
-      input.LoadFromFile(argv[2]);
-    } else {
-      const std::string bytes{std::istreambuf_iterator<char>(std::cin), {}};
-      input.WriteBuffer(bytes.data(), int64_t(bytes.size()));
-      input.SetPosition(0);
-    }
+    ReadInput(argc >= 3 ? argv[2] : nullptr, input);
     TMemoryStream output;
     if (command == "to-text")
       ObjectBinaryToText(input, output);
     else
       ObjectTextToBinary(input, output);
-    if (argc == 4) {
-      output.SaveToFile(argv[3]);
-    } else {
-      std::cout.write(reinterpret_cast<const char*>(output.Memory()),
-                      std::streamsize(output.Size()));
-      std::cout.flush();
-    }
-  } catch (const Exception& e) {
-    std::cerr << "component_stream: " << e.Message() << "\n";
-    return 1;
+    WriteOutput(argc == 4 ? argv[3] : nullptr, output);
+  } catch (const std::bad_alloc&) {
+    return Fail("Out of memory");
+  } catch (const std::exception& e) {
+    return Fail(e.what());
   }
   return 0;
 }

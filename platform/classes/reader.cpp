@@ -108,6 +108,7 @@ TComponent* TReader::ReadRoot(TComponent* root) {
       component->SetComponentStateFlag(csLoading, false);
     }
     loaded_.clear();
+    loadedSet_.clear();
     fixups_.clear();
     root_ = lookupRoot_ = nullptr;
     throw;
@@ -115,6 +116,7 @@ TComponent* TReader::ReadRoot(TComponent* root) {
   created.release();
   const std::vector<TComponent*> loaded = std::move(loaded_);
   loaded_.clear();
+  loadedSet_.clear();
   root_ = lookupRoot_ = nullptr;
   for (TComponent* component : loaded) component->Loaded();
   return root;
@@ -128,8 +130,7 @@ TComponent* TReader::ReadChild() {
     component = Create(header, root_);
     component->SetName(name);
   }
-  if (std::find(loaded_.begin(), loaded_.end(), component) == loaded_.end())
-    loaded_.push_back(component);
+  if (loadedSet_.insert(component).second) loaded_.push_back(component);
   component->SetComponentStateFlag(csLoading, true);
   component->SetComponentStateFlag(csReading, true);
   component->SetParentComponent(parent_);

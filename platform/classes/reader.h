@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/classes/collection.h"
@@ -109,6 +110,8 @@ class TReader : public TFiler {
   ValueReader values_;
   std::vector<Fixup> fixups_;
   std::vector<TComponent*> loaded_;
+  // The children among loaded_, for finding one read twice.
+  std::unordered_set<TComponent*> loadedSet_;
   TComponent* parent_ = nullptr;
   int depth_ = 0;
   // The defined property DefineProperties is asked for, until it is read.

@@ -5,15 +5,20 @@
 //   component_stream to-binary [in [out]]
 //
 // Without file names it reads standard input and writes standard output.
-// A malformed input ends the program with exit code 1 and a message naming
-// the byte offset (binary) or the line (text) of the fault; nothing is
-// written to the output file then.
-#include <cstdio>
+// Every failure ends the program with exit code 1 and a one-line message: a
+// malformed input names the byte offset (binary) or the line (text) of the
+// fault, and nothing is written to the output file then; an input that cannot
+// be read or is larger than 64 MB, and an output that cannot be written or
+// closed, name the file and the system's reason.
+#include <unistd.h>
+
 #include <iostream>
-#include <iterator>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/classes/exceptions.h"
+#include "platform/classes/file_stream.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/object_text.h"
 
@@ -32,7 +37,12 @@ constexpr char kHelp[] =
     "Without an input file the input is read from standard input; without an\n"
     "output file the result goes to standard output. A malformed input exits\n"
     "with status 1 and a message naming its byte offset or line; nothing is\n"
-    "written then. Wrong arguments exit with status 2.\n";
+    "written then. An input that cannot be read or is larger than 64 MB, and\n"
+    "an output that cannot be written or closed, also exit with status 1.\n"
+    "Wrong arguments exit with status 2.\n";
+
+// Far above any form resource; the input is held in memory whole.
+constexpr int64_t kMaxInputBytes = 64 << 20;
 
 int Usage() {
   std::cerr << kUsage;
@@ -44,6 +54,33 @@ int Help() {
   return 0;
 }
 
+int Fail(std::string message) {
+  // A message may quote the input: keep it on one line and free of terminal controls.
+  for (char& c : message)
+    if ((unsigned char)c < 0x20 || c == 0x7F) c = '?';
+  std::cerr << "component_stream: " << message << "\n";
+  return 1;
+}
+
+void ReadInput(const char* path, TMemoryStream& input) {
+  if (path) {
+    input.LoadFromFile(path, kMaxInputBytes);
+    return;
+  }
+  TFileStream standardInput(STDIN_FILENO, "standard input");
+  input.LoadFromStream(standardInput, kMaxInputBytes);
+}
+
+void WriteOutput(const char* path, const TMemoryStream& output) {
+  if (path) {
+    output.SaveToFile(path);
+    return;
+  }
+  TFileStream standardOutput(STDOUT_FILENO, "standard output");
+  output.SaveToStream(standardOutput);
+  standardOutput.Close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,28 +90,17 @@ int main(int argc, char** argv) {
   if (command != "to-text" && command != "to-binary") return Usage();
   try {
     TMemoryStream input;
-    if (argc >= 3) {
-      input.LoadFromFile(argv[2]);
-    } else {
-      const std::string bytes{std::istreambuf_iterator<char>(std::cin), {}};
-      input.WriteBuffer(bytes.data(), int64_t(bytes.size()));
-      input.SetPosition(0);
-    }
+    ReadInput(argc >= 3 ? argv[2] : nullptr, input);
     TMemoryStream output;
     if (command == "to-text")
       ObjectBinaryToText(input, output);
     else
       ObjectTextToBinary(input, output);
-    if (argc == 4) {
-      output.SaveToFile(argv[3]);
-    } else {
-      std::cout.write(reinterpret_cast<const char*>(output.Memory()),
-                      std::streamsize(output.Size()));
-      std::cout.flush();
-    }
-  } catch (const Exception& e) {
-    std::cerr << "component_stream: " << e.Message() << "\n";
-    return 1;
+    WriteOutput(argc == 4 ? argv[3] : nullptr, output);
+  } catch (const std::bad_alloc&) {
+    return Fail("Out of memory");
+  } catch (const std::exception& e) {
+    return Fail(e.what());
   }
   return 0;
 }

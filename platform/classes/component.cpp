@@ -82,6 +82,10 @@ void TComponent::SetName(const std::string& name) {
     if (other && other != this)
       throw EComponentError("A component named " + name + " already exists");
   }
+  if (owner_) {
+    if (!name_.empty()) owner_->names_.erase(UpperCaseAscii(name_));
+    if (!name.empty()) owner_->names_[UpperCaseAscii(name)] = this;
+  }
   name_ = name;
 }
 
@@ -100,10 +104,8 @@ int TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty()) return nullptr;
-  const std::string wanted = UpperCaseAscii(name);
-  for (TComponent* component : components_)
-    if (UpperCaseAscii(component->Name()) == wanted) return component;
-  return nullptr;
+  auto it = names_.find(UpperCaseAscii(name));
+  return it == names_.end() ? nullptr : it->second;
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -124,12 +126,28 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::Insert(TComponent* component) {
   components_.push_back(component);
   component->owner_ = this;
+  component->insertion_ = insertions_++;
+  if (!component->name_.empty()) names_[UpperCaseAscii(component->name_)] = component;
+  UpdateReceiver(component);
+  if (components_.size() == 1 && owner_) owner_->UpdateReceiver(this);
 }
 
 void TComponent::Remove(TComponent* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it != components_.end()) components_.erase(it);
   component->owner_ = nullptr;
+  // Searched from the end: components are mostly freed newest first.
+  auto it = std::find(components_.rbegin(), components_.rend(), component);
+  if (it == components_.rend()) return;
+  components_.erase(std::next(it).base());
+  if (!component->name_.empty()) names_.erase(UpperCaseAscii(component->name_));
+  receiverErasures_ += receivers_.erase(component->insertion_);
+  if (components_.empty() && owner_) owner_->UpdateReceiver(this);
+}
+
+void TComponent::UpdateReceiver(TComponent* component) {
+  if (component->ReceivesNotifications())
+    receivers_.emplace(component->insertion_, component);
+  else
+    receiverErasures_ += receivers_.erase(component->insertion_);
 }
 
 void TComponent::DestroyComponents() {
@@ -185,10 +203,25 @@ void TComponent::SetDesigning(bool designing, bool ownedToo) {
 void TComponent::Loaded() { state_.Exclude(csLoading); }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
-  if (operation == opRemove && component) RemoveFreeNotification(component);
-  // Iterate over a copy: a receiver may free components while it is told.
-  const std::vector<TComponent*> owned = components_;
-  for (TComponent* c : owned)
-    if (std::find(components_.begin(), components_.end(), c) != components_.end())
-      c->Notification(component, operation);
+  if (operation == opRemove && component) {
+    RemoveFreeNotification(component);
+    DropLinksOfNonReceivers(component);
+  }
+  // A receiver may insert and free components while it is told: those
+  // inserted meanwhile are not told, those freed before their turn are not.
+  const uint64_t end = insertions_;
+  auto next = receivers_.begin();
+  while (next != receivers_.end() && next->first < end) {
+    const uint64_t insertion = next->first;
+    const uint64_t erasures = receiverErasures_;
+    next->second->Notification(component, operation);
+    next = erasures == receiverErasures_ ? std::next(next) : receivers_.upper_bound(insertion);
+  }
+}
+
+void TComponent::DropLinksOfNonReceivers(TComponent* component) {
+  std::vector<TComponent*> linked;
+  for (TComponent* other : component->freeNotifies_)
+    if (other->owner_ == this && !other->ReceivesNotifications()) linked.push_back(other);
+  for (TComponent* other : linked) other->RemoveFreeNotification(component);
 }

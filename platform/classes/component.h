@@ -7,16 +7,28 @@
 // components are announced to the owner, which passes the announcement on to
 // every component it owns.
 //
+// An owner keeps its components in insertion order, indexed by name, and
+// tells of insertions and removals only the owned components that can react:
+// those that own components themselves and those whose class may override
+// Notification. A component made by NewComponent<T> of a class that keeps
+// this class's Notification cannot react while it owns nothing (the one thing
+// the notification would do there, drop a FreeNotification link to the
+// component removed, the owner does for it); so owning N such components
+// costs O(N log N), not O(N^2).
+//
 // Components are freed with Free(), which sends the notifications while the
 // object is still whole (so a receiver can still tell its class), then
 // deletes it. Deleting a component directly also works, but the receivers then
 // see only its TComponent part.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TFiler;
@@ -139,6 +151,9 @@ class TComponent : public TPersistent {
   // every component that asked for FreeNotification when this one is freed.
   virtual void Notification(TComponent* component, TOperation operation);
 
+  template <class T>
+  friend T* NewComponent(TComponent* owner);
+
  protected:
   void BeforeDestruction() override;
   // Marks this component and everything it owns as being destroyed.
@@ -149,15 +164,51 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
   void RemoveFreeNotifications();
   void Detach();
+  // Whether the owner has to tell this component of insertions and removals.
+  bool ReceivesNotifications() const { return !keepsBaseNotification_ || !components_.empty(); }
+  // Adds an owned component to the receivers of notifications, or drops it.
+  void UpdateReceiver(TComponent* component);
+  // Drops the FreeNotification links between component and the owned
+  // components that are not told of its removal.
+  void DropLinksOfNonReceivers(TComponent* component);
 
   TComponent* owner_ = nullptr;
   std::string name_;
   std::vector<TComponent*> components_;
+  // The owned components by upper-cased name, and those told of insertions
+  // and removals by their insertion number.
+  std::unordered_map<std::string, TComponent*> names_;
+  std::map<uint64_t, TComponent*> receivers_;
+  // Counts removals from receivers_: a notification round moves on from its
+  // place in the map only while none happened.
+  uint64_t receiverErasures_ = 0;
+  uint64_t insertions_ = 0;
+  // This component's insertion number with its owner.
+  uint64_t insertion_ = 0;
+  bool keepsBaseNotification_ = false;
   std::vector<TComponent*> freeNotifies_;
   TComponentState state_;
   int32_t designInfo_ = 0;
   bool detached_ = false;
 };
+
+// True when T neither overrides nor hides TComponent's Notification.
+template <class T>
+concept KeepsBaseNotification = requires {
+  { &T::Notification } -> std::same_as<void (TComponent::*)(TComponent*, TOperation)>;
+};
+
+// A new T owned by owner; when T keeps TComponent's Notification, it is left
+// out of the owner's notifications while it owns nothing.
+template <class T>
+T* NewComponent(TComponent* owner) {
+  T* component = new T(owner);
+  if constexpr (KeepsBaseNotification<T>) {
+    component->keepsBaseNotification_ = true;
+    if (component->owner_) component->owner_->UpdateReceiver(component);
+  }
+  return component;
+}
 
 // Frees a component (or any TObject) held by a smart pointer.
 struct FreeDeleter {

@@ -36,7 +36,17 @@ TFileStream::TFileStream(const std::string& path, TFileMode mode) : path_(path) 
   }
 }
 
-TFileStream::~TFileStream() { ::close(fd_); }
+TFileStream::TFileStream(int descriptor, const std::string& name) : path_(name), fd_(descriptor) {}
+
+TFileStream::~TFileStream() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void TFileStream::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) throw EWriteError("Cannot close file \"" + path_ + "\": " + Reason());
+}
 
 int64_t TFileStream::Read(void* buffer, int64_t count) {
   int64_t done = 0;
@@ -55,7 +65,8 @@ int64_t TFileStream::Write(const void* buffer, int64_t count) {
   while (done < count) {
     const ssize_t n = ::write(fd_, static_cast<const char*>(buffer) + done, size_t(count - done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) throw EWriteError("Cannot write file \"" + path_ + "\": " + Reason());
+    if (n == 0) break;
     done += n;
   }
   return done;

@@ -4,7 +4,11 @@
 // reading and writing, fmOpenRead opens an existing file read-only,
 // fmOpenWrite and fmOpenReadWrite an existing file for writing. A file that
 // cannot be created raises EFCreateError, one that cannot be opened
-// EFOpenError; both name the path and the system's reason.
+// EFOpenError; both name the path and the system's reason. A stream can also
+// take over an open descriptor (standard input or output), named for messages.
+// A failed read raises EReadError and a failed write EWriteError, with the
+// reason; Close reports what the system says when the file is closed (written
+// data may fail only then), while the destructor closes quietly.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +23,8 @@ class TFileStream : public TStream {
   ZELKOVA_CLASS_NAME(TFileStream)
 
   TFileStream(const std::string& path, TFileMode mode);
+  // Owns descriptor from now on and closes it.
+  TFileStream(int descriptor, const std::string& name);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
@@ -27,6 +33,8 @@ class TFileStream : public TStream {
   int64_t Write(const void* buffer, int64_t count) override;
   int64_t Seek(int64_t offset, TSeekOrigin origin) override;
   void SetSize(int64_t size) override;
+  // Closes the file; raises EWriteError when closing fails.
+  void Close();
 
   const std::string& FileName() const { return path_; }
 

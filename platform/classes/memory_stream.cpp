@@ -42,18 +42,26 @@ void TMemoryStream::Clear() {
   position_ = 0;
 }
 
-void TMemoryStream::LoadFromStream(TStream& source) {
-  source.SetPosition(0);
-  const int64_t size = source.Size();
-  std::vector<uint8_t> bytes(size_t(std::max<int64_t>(size, 0)));
-  source.ReadBuffer(bytes.data(), int64_t(bytes.size()));
+void TMemoryStream::LoadFromStream(TStream& source, int64_t maxSize) {
+  constexpr int64_t kChunk = 64 * 1024;
+  std::vector<uint8_t> bytes;
+  int64_t used = 0;
+  for (;;) {
+    bytes.resize(size_t(used + kChunk));
+    const int64_t n = source.Read(bytes.data() + used, kChunk);
+    if (n <= 0) break;
+    used += n;
+    if (used > maxSize)
+      throw EReadError("Stream holds more than " + std::to_string(maxSize) + " bytes");
+  }
+  bytes.resize(size_t(used));
   bytes_ = std::move(bytes);
   position_ = 0;
 }
 
-void TMemoryStream::LoadFromFile(const std::string& path) {
+void TMemoryStream::LoadFromFile(const std::string& path, int64_t maxSize) {
   TFileStream file(path, fmOpenRead);
-  LoadFromStream(file);
+  LoadFromStream(file, maxSize);
 }
 
 void TMemoryStream::SaveToStream(TStream& target) const {
@@ -63,6 +71,7 @@ void TMemoryStream::SaveToStream(TStream& target) const {
 void TMemoryStream::SaveToFile(const std::string& path) const {
   TFileStream file(path, fmCreate);
   SaveToStream(file);
+  file.Close();
 }
 
 TStringStream::TStringStream(const std::string& text)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 class TMemoryStream : public TStream {
  public:
   ZELKOVA_CLASS_NAME(TMemoryStream)
+
+  static constexpr int64_t kUnlimited = std::numeric_limits<int64_t>::max();
 
   TMemoryStream() = default;
   explicit TMemoryStream(std::vector<uint8_t> bytes) : bytes_(std::move(bytes)) {}
@@ -29,11 +32,14 @@ class TMemoryStream : public TStream {
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
   void Clear();
 
-  // Replaces the contents by the whole of source, or of the file at path
-  // (EFOpenError when it cannot be opened); the position becomes 0.
-  void LoadFromStream(TStream& source);
-  void LoadFromFile(const std::string& path);
-  // Writes the whole contents to target or to a new file at path.
+  // Replaces the contents by the rest of source, from its position to its
+  // end, or by the whole file at path (EFOpenError when it cannot be opened);
+  // the position becomes 0. The bytes are read in chunks until the source
+  // ends, whatever size it claims; more than maxSize of them raise EReadError.
+  void LoadFromStream(TStream& source, int64_t maxSize = kUnlimited);
+  void LoadFromFile(const std::string& path, int64_t maxSize = kUnlimited);
+  // Writes the whole contents to target or to a new file at path; a file
+  // that cannot be written or closed raises EWriteError.
   void SaveToStream(TStream& target) const;
   void SaveToFile(const std::string& path) const;
 

@@ -116,7 +116,7 @@ class PublishedProperties {
   PublishedProperties(const std::string& className, const std::string& parentName)
       : info_(&RegisterClassInfo(className, parentName)) {
     if constexpr (std::is_base_of_v<TComponent, T> && std::is_constructible_v<T, TComponent*>)
-      info_->create = [](TComponent* owner) -> TComponent* { return new T(owner); };
+      info_->create = [](TComponent* owner) -> TComponent* { return NewComponent<T>(owner); };
   }
 
   template <class G, class S>

@@ -152,6 +152,7 @@ TComponent* TReader::ReadRoot(TComponent* root, RootEntry entry) {
       component->SetComponentStateFlag(csLoading, false);
     }
     loaded_.clear();
+    loadedSet_.clear();
     fixups_.clear();
     parents_.clear();
     root_ = lookupRoot_ = nullptr;
@@ -161,6 +162,7 @@ TComponent* TReader::ReadRoot(TComponent* root, RootEntry entry) {
   created.release();
   const std::vector<TComponent*> loaded = std::move(loaded_);
   loaded_.clear();
+  loadedSet_.clear();
   root_ = lookupRoot_ = nullptr;
   rootEntry_ = RootEntry::Whole;
   for (TComponent* component : loaded) component->Loaded();
@@ -181,8 +183,7 @@ TComponent* TReader::ReadChild() {
     component = Create(header, root_);
     component->SetName(name);
   }
-  if (std::find(loaded_.begin(), loaded_.end(), component) == loaded_.end())
-    loaded_.push_back(component);
+  if (loadedSet_.insert(component).second) loaded_.push_back(component);
   component->SetComponentStateFlag(csLoading, true);
   component->SetComponentStateFlag(csReading, true);
   component->SetParentComponent(Parent());

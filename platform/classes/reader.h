@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/classes/collection.h"
@@ -137,6 +138,8 @@ class TReader : public TFiler {
   RootEntry rootEntry_ = RootEntry::Whole;
   Budget ownBudget_;
   Budget* budget_ = &ownBudget_;
+  // The children among loaded_, for finding one read twice.
+  std::unordered_set<TComponent*> loadedSet_;
   // The defined property DefineProperties is asked for, until it is read.
   std::string definedName_;
   bool definedRead_ = false;

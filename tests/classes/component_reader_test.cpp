@@ -276,4 +276,22 @@ INSTANTIATE_TEST_SUITE_P(
                                "Nested component streams hold more than the stream around them"}),
     [](const testing::TestParamInfo<NestedCase>& info) { return std::string(info.param.name); });
 
+// Owning and naming stay cheap with many components: such a stream once
+// took minutes.
+TEST(ComponentReaderMany, ReadsAStreamOfTwentyThousandComponents) {
+  constexpr int kCount = 20000;
+  TOwned<TComponent> form(new TComponent(nullptr));
+  form->SetName("Form1");
+  for (int i = 1; i <= kCount; ++i)
+    NewComponent<TSampleWidget>(form.get())->SetName("Widget" + std::to_string(i));
+  TMemoryStream stream(ComponentBytes(form.get()));
+  TOwned<TComponent> root(stream.ReadComponent(nullptr));
+  ASSERT_EQ(root->ComponentCount(), kCount);
+  for (int i = 1; i <= kCount; ++i) {
+    const std::string name = "Widget" + std::to_string(i);
+    ASSERT_EQ(root->Components(i - 1)->Name(), name);
+    ASSERT_EQ(root->FindComponent(name), root->Components(i - 1));
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/classes/exceptions.h"
@@ -61,6 +62,58 @@ TEST(ComponentTest, OwnerIsToldOfInsertionAndRemovalAndPassesItOn) {
   EXPECT_EQ(owner->seen.back().operation, opRemove);
   EXPECT_EQ(sibling->seen.back().component, child);
   EXPECT_EQ(owner->ComponentCount(), 1);
+}
+
+static_assert(KeepsBaseNotification<TComponent>);
+static_assert(KeepsBaseNotification<Counted>);
+static_assert(!KeepsBaseNotification<Listener>);
+
+// Components of a class that keeps the base Notification, as a stream makes
+// them, are left out of the owner's notifications; what the notifications did
+// for them must still happen.
+TEST(ComponentTest, APlainComponentStillPassesNotificationsOnToWhatItOwns) {
+  TOwned<TComponent> owner(new TComponent(nullptr));
+  auto* plain = NewComponent<TComponent>(owner.get());
+  auto* listener = new Listener(plain);
+  auto* inserted = new TComponent(owner.get());
+  ASSERT_FALSE(listener->seen.empty());
+  EXPECT_EQ(listener->seen.back().component, inserted);
+  EXPECT_EQ(listener->seen.back().operation, opInsert);
+}
+
+TEST(ComponentTest, RemovalFromTheOwnerDropsTheFreeNotificationOfAPlainSibling) {
+  TOwned<TComponent> owner(new TComponent(nullptr));
+  auto* plain = NewComponent<TComponent>(owner.get());
+  TOwned<Listener> removed(new Listener(owner.get()));
+  removed->FreeNotification(plain);
+  owner->RemoveComponent(removed.get());
+  removed->seen.clear();
+  plain->Free();
+  EXPECT_TRUE(removed->seen.empty()) << "the link should have gone with the removal";
+}
+
+// Frees its next sibling when told of an insertion.
+class SiblingFreer : public TComponent {
+ public:
+  using TComponent::TComponent;
+  TComponent* victim = nullptr;
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation == opInsert && victim && component != victim)
+      std::exchange(victim, nullptr)->Free();
+  }
+};
+
+TEST(ComponentTest, AComponentFreedWhileTheOwnerTellsOthersIsNotTold) {
+  TOwned<TComponent> owner(new TComponent(nullptr));
+  auto* freer = new SiblingFreer(owner.get());
+  auto* survivor = new Listener(owner.get());
+  freer->victim = new Listener(owner.get());
+  survivor->seen.clear();
+  auto* inserted = new TComponent(owner.get());
+  EXPECT_EQ(owner->ComponentCount(), 3);
+  ASSERT_FALSE(survivor->seen.empty());
+  EXPECT_EQ(survivor->seen.back().component, inserted);
 }
 
 TEST(ComponentTest, FreeNotificationReachesTheAskerWhileTheSenderIsWhole) {

@@ -73,14 +73,17 @@ TEST_P(PrinterDialogsRefresh, OpeningTheDialogReadsTheQueuesAgain) {
 }
 
 // The dialog tells the chosen printer's state: a queue without a driver
-// description says so.
+// description says so. Both queues are this test's own, so no job of a test
+// running beside it makes one of them busy.
 TEST_P(PrinterDialogsRefresh, ShowsTheChosenPrintersState) {
+  TestQueue idle("idle");
   TestQueue raw("raw", TestQueue::kNone);
+  ASSERT_TRUE(idle.Added());
   ASSERT_TRUE(raw.Added());
   QString ready, rawState;
   WhenDialogShows(&timers_, GetParam().objectName, [&](QDialog& dialog) {
     const QLabel& status = DialogChild<QLabel>(dialog, "PrinterStatusLabel");
-    ChooseInDialog(dialog, "PrinterCombo", kTestQueue);
+    ChooseInDialog(dialog, "PrinterCombo", QString::fromStdString(idle.Name()));
     ready = status.text();
     ChooseInDialog(dialog, "PrinterCombo", QString::fromStdString(raw.Name()));
     rawState = status.text();

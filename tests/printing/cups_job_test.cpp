@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
@@ -29,6 +30,15 @@ struct IppDeleter {
   void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
+
+// A job the scheduler did not take fails with Reason, and its document is
+// kept in the user's folder of kept jobs, named in the message.
+void ExpectRefusedAndKept(const EPrinter& error, const std::string& reason) {
+  const std::string keptAs = reason + "; the document is kept as ";
+  ASSERT_EQ(error.Message().substr(0, keptAs.size()), keptAs) << error.Message();
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(error.Message().substr(keptAs.size()))))
+      << error.Message();
+}
 
 class CupsJob : public testing::Test {
  protected:
@@ -297,7 +307,7 @@ TEST_F(CupsJob, BorderlessOnlyPaperReachesThePrinter) {
       << job->Attribute("MEDIA_COL");
 }
 
-TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndLeavesNoFile) {
+TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndKeepsTheDocument) {
   TestQueue queue("refusing");
   ASSERT_TRUE(queue.Added());
   ASSERT_TRUE(queue.RejectJobs());
@@ -315,8 +325,8 @@ TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndLeavesNoFile) {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
   } catch (const EPrinter& error) {
-    EXPECT_EQ(error.Message(), "CUPS did not accept the print job: Destination \"" + queue.Name() +
-                                   "\" is not accepting jobs.");
+    ExpectRefusedAndKept(error, "CUPS did not accept the print job: Destination \"" +
+                                    queue.Name() + "\" is not accepting jobs.");
   }
   if (oldTemp)
     setenv("TMPDIR", restore.c_str(), 1);
@@ -339,8 +349,8 @@ TEST_F(CupsJob, DeletedQueueRaisesCupsMessageAndLeavesTheList) {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
   } catch (const EPrinter& error) {
-    EXPECT_EQ(error.Message(),
-              "CUPS did not accept the print job: The printer or class does not exist.");
+    ExpectRefusedAndKept(error,
+                         "CUPS did not accept the print job: The printer or class does not exist.");
   }
   const std::vector<std::string>& printers = Printer()->Printers();
   EXPECT_EQ(std::find(printers.begin(), printers.end(), queue.Name()), printers.end());
@@ -355,7 +365,7 @@ TEST_F(CupsJob, SchedulerGoneBeforeEndDocRaises) {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
   } catch (const EPrinter& error) {
-    EXPECT_EQ(error.Message(), "The CUPS scheduler does not answer");
+    ExpectRefusedAndKept(error, "The CUPS scheduler does not answer");
   }
   EXPECT_FALSE(Printer()->Printing());
 }

@@ -172,8 +172,9 @@ class EmfWriter {
 
   void SelectPen(const PenData& pen, const QTransform& full) {
     if (pen.style == psClear || pen.mode == pmNop) return SelectStock(pen_, emf::NULL_PEN);
-    const int32_t width =
-        pen.width == 0 ? 0 : std::max(1, Round(pen.width * std::hypot(full.m11(), full.m12())));
+    // A zero width is one pixel of the reference device.
+    const int32_t width = std::max(
+        1, Round(pen.width == 0 ? toPage_.m11() : pen.width * std::hypot(full.m11(), full.m12())));
     const TColor color = pen.mode == pmBlack ? clBlack : pen.mode == pmWhite ? clWhite : pen.color;
     Select(pen_, [&](uint32_t handle) {
       return emf::CreatePenRecord(handle, uint32_t(pen.style), width, ToColorRef(color));

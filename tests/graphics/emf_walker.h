@@ -8,8 +8,11 @@
 #include <QByteArray>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "platform/graphics/emf_records.h"
 
 struct EmfRecordView {
   uint32_t type = 0;
@@ -56,4 +59,34 @@ inline std::vector<EmfRecordView> WalkEmf(const QByteArray& file) {
     at += head[1];
   }
   return records;
+}
+
+// Every selected handle was created and is not deleted while selected; a
+// handle is created only when free.
+inline void ExpectObjectDiscipline(const std::vector<EmfRecordView>& records) {
+  std::map<uint32_t, uint32_t> live;      // handle -> kind of create record
+  std::map<uint32_t, uint32_t> selected;  // kind -> handle
+  const uint32_t handles = records.front().U16(56);
+  for (const EmfRecordView& r : records) {
+    if (r.type == emf::EMR_CREATEPEN || r.type == emf::EMR_CREATEBRUSHINDIRECT ||
+        r.type == emf::EMR_EXTCREATEFONTINDIRECTW) {
+      const uint32_t handle = r.U32(8);
+      EXPECT_TRUE(handle > 0 && handle < handles) << handle;
+      EXPECT_EQ(live.count(handle), 0u) << "handle " << handle << " created twice";
+      live[handle] = r.type;
+    } else if (r.type == emf::EMR_SELECTOBJECT) {
+      const uint32_t handle = r.U32(8);
+      if (handle & 0x80000000u) {
+        selected[handle == emf::NULL_PEN ? emf::EMR_CREATEPEN : emf::EMR_CREATEBRUSHINDIRECT] = 0;
+        continue;
+      }
+      ASSERT_EQ(live.count(handle), 1u) << "selects handle " << handle << " not created";
+      selected[live[handle]] = handle;
+    } else if (r.type == emf::EMR_DELETEOBJECT) {
+      const uint32_t handle = r.U32(8);
+      ASSERT_EQ(live.count(handle), 1u) << "deletes handle " << handle << " not created";
+      EXPECT_NE(selected[live[handle]], handle) << "deletes selected handle " << handle;
+      live.erase(handle);
+    }
+  }
 }

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-#include <map>
 
+#include "emf_sample_pages.h"
 #include "emf_walker.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/bitmap.h"
@@ -65,6 +65,7 @@ TEST(EmfWriter, HeaderDescribesTheFrameTheDeviceAndTheFile) {
   EXPECT_EQ(h.I32(84), 13);
   EXPECT_EQ(h.I32(100), 25400);  // device micrometres
   EXPECT_EQ(h.I32(104), 12700);
+  EXPECT_EQ(h.U32(64), 108u);  // the description follows the header with both extensions
   const int described = int(h.U32(60));
   EXPECT_EQ(h.Text(int(h.U32(64)), described), std::u16string(u"Zelkova\0page\0\0", 14));
   EXPECT_EQ(records.back().type, EMR_EOF);
@@ -87,36 +88,6 @@ TEST(EmfWriter, MapsTheFrameOntoTheDevicePixels) {
   EXPECT_EQ(
       (std::vector<int>{rects[0].I32(8), rects[0].I32(12), rects[0].I32(16), rects[0].I32(20)}),
       (std::vector<int>{265, 265, 529, 529}));
-}
-
-// Every selected handle was created and is not deleted while selected; a
-// handle is created only when free.
-void ExpectObjectDiscipline(const std::vector<EmfRecordView>& records) {
-  std::map<uint32_t, uint32_t> live;      // handle -> kind of create record
-  std::map<uint32_t, uint32_t> selected;  // kind -> handle
-  const uint32_t handles = records.front().U16(56);
-  for (const EmfRecordView& r : records) {
-    if (r.type == EMR_CREATEPEN || r.type == EMR_CREATEBRUSHINDIRECT ||
-        r.type == EMR_EXTCREATEFONTINDIRECTW) {
-      const uint32_t handle = r.U32(8);
-      EXPECT_TRUE(handle > 0 && handle < handles) << handle;
-      EXPECT_EQ(live.count(handle), 0u) << "handle " << handle << " created twice";
-      live[handle] = r.type;
-    } else if (r.type == EMR_SELECTOBJECT) {
-      const uint32_t handle = r.U32(8);
-      if (handle & 0x80000000u) {
-        selected[handle == NULL_PEN ? EMR_CREATEPEN : EMR_CREATEBRUSHINDIRECT] = 0;
-        continue;
-      }
-      ASSERT_EQ(live.count(handle), 1u) << "selects handle " << handle << " not created";
-      selected[live[handle]] = handle;
-    } else if (r.type == EMR_DELETEOBJECT) {
-      const uint32_t handle = r.U32(8);
-      ASSERT_EQ(live.count(handle), 1u) << "deletes handle " << handle << " not created";
-      EXPECT_NE(selected[live[handle]], handle) << "deletes selected handle " << handle;
-      live.erase(handle);
-    }
-  }
 }
 
 TEST(EmfWriter, ObjectsAreCreatedSelectedAndDeletedAsTheDrawingChangesThem) {
@@ -160,6 +131,9 @@ TEST(EmfWriter, LinesMoveOnlyWhereThePenIsNotAlready) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1].I32(8), 265);
   EXPECT_EQ(lines[1].I32(12), 265);
+  const auto pens = OfType(records, EMR_CREATEPEN);
+  ASSERT_EQ(pens.size(), 1u);
+  EXPECT_EQ(pens[0].I32(16), 26) << "a zero width is one reference pixel";
 }
 
 TEST(EmfWriter, TextIsUtf16AtItsBaselineWithItsFontAndAdvances) {
@@ -265,6 +239,23 @@ TEST(EmfWriter, PageWithoutFrameOrUnwritablePathIsAnError) {
   QFile file(QString::fromStdString(path));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), MetafileToEmf(page));
+}
+
+// Any page: records that fit, the header's counts, objects used as created.
+TEST(EmfWriter, RandomPagesAreWellFormed) {
+  std::mt19937 random(1222);
+  for (int i = 0; i < 200; ++i) {
+    TMetafile page;
+    RecordRandomPage(page, random);
+    const QByteArray file = MetafileToEmf(page);
+    const auto records = WalkEmf(file);
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records.front().U32(48), uint32_t(file.size()));
+    EXPECT_EQ(records.front().U32(52), uint32_t(records.size()));
+    EXPECT_EQ(records.back().type, EMR_EOF);
+    ExpectObjectDiscipline(records);
+    if (testing::Test::HasFailure()) FAIL() << "page " << i;
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig libfontconfig-dev fonts-ipafont-gothic fonts-liberation2
   poppler-utils xvfb xauth
+  emf2svg
 )
 
 missing=()

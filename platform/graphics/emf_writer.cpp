@@ -1,7 +1,7 @@
 #include "platform/graphics/emf_writer.h"
 
 #include <QFile>
-#include <QFontMetricsF>
+#include <QTextLayout>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -85,16 +85,20 @@ QString ShownText(const TextRun& run) {
   return shown;
 }
 
-// Advances of each UTF-16 unit in Scale units per reference pixel (the
-// second unit of a pair advances 0), rounded so that they add up to the
-// rounded width of the text so far.
+// Advances of each UTF-16 unit in Scale units per reference pixel, from one
+// shaped line (the second unit of a pair advances 0), rounded so that they
+// add up to the rounded width of the text so far.
 std::vector<int32_t> Advances(const QString& text, const QFont& font, double scale) {
-  const QFontMetricsF metrics(font);
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
   std::vector<int32_t> dx(size_t(text.size()), 0);
+  if (!line.isValid()) return dx;
   int32_t placed = 0;
   for (qsizetype i = 0; i < text.size();) {
     const qsizetype next = i + (text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
-    const int32_t end = Round(metrics.horizontalAdvance(text.left(next)) * scale);
+    const int32_t end = Round(line.cursorToX(int(next)) * scale);
     dx[size_t(i)] = end - placed;
     placed = end;
     i = next;

@@ -197,8 +197,9 @@ class EmfWriter {
 
   void SelectFont(const LOGFONTA& font, double height, double width) {
     emf::LogFontW logFont{
-        -Round(height),
-        font.lfWidth ? Round(width) : 0,
+        // Never 0 or a default size: the smallest font there is.
+        -std::max(1, Round(height)),
+        font.lfWidth ? std::max(1, Round(width)) : 0,
         font.lfEscapement,
         font.lfOrientation,
         font.lfWeight,

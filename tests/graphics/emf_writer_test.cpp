@@ -169,6 +169,19 @@ TEST(EmfWriter, TextIsUtf16AtItsBaselineWithItsFontAndAdvances) {
   EXPECT_EQ(aligns[0].U32(8), TA_BASELINE);
 }
 
+TEST(EmfWriter, FontTooSmallForTheUnitKeepsTheSmallestHeight) {
+  const auto records = Record([](TCanvas& c) {
+    SetMapMode(c.Handle(), MM_ANISOTROPIC);
+    SetWindowExtEx(c.Handle(), 1000, 1000, nullptr);
+    SetViewportExtEx(c.Handle(), 1, 1, nullptr);
+    c.Font()->SetHeight(-1);
+    c.TextOut(0, 0, "x");
+  });
+  const auto fonts = OfType(records, EMR_EXTCREATEFONTINDIRECTW);
+  ASSERT_EQ(fonts.size(), 1u);
+  EXPECT_EQ(fonts[0].I32(12), -1) << "0 would stand for the default size";
+}
+
 TEST(EmfWriter, ClipIsResetAndIntersectedInPageUnits) {
   const auto records = Record([](TCanvas& c) {
     IntersectClipRect(c.Handle(), 10, 10, 40, 20);

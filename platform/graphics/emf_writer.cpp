@@ -68,8 +68,7 @@ uint32_t Rop2(TPenMode mode) {
   }
 }
 
-std::u16string Utf16(const std::string& utf8) {
-  const QString text = QString::fromUtf8(utf8);
+std::u16string Utf16(const QString& text) {
   return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size()));
 }
 
@@ -196,22 +195,22 @@ class EmfWriter {
   }
 
   void SelectFont(const LOGFONTA& font, double height, double width) {
-    emf::LogFontW logFont{
-        // Never 0 or a default size: the smallest font there is.
-        -std::max(1, Round(height)),
-        font.lfWidth ? std::max(1, Round(width)) : 0,
-        font.lfEscapement,
-        font.lfOrientation,
-        font.lfWeight,
-        font.lfItalic,
-        font.lfUnderline,
-        font.lfStrikeOut,
-        font.lfCharSet,
-        font.lfOutPrecision,
-        font.lfClipPrecision,
-        font.lfQuality,
-        font.lfPitchAndFamily,
-        Utf16(std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE)))};
+    // A height or width of 0 would ask for a default size: at least 1.
+    emf::LogFontW logFont{-std::max(1, Round(height)),
+                          font.lfWidth ? std::max(1, Round(width)) : 0,
+                          font.lfEscapement,
+                          font.lfOrientation,
+                          font.lfWeight,
+                          font.lfItalic,
+                          font.lfUnderline,
+                          font.lfStrikeOut,
+                          font.lfCharSet,
+                          font.lfOutPrecision,
+                          font.lfClipPrecision,
+                          font.lfQuality,
+                          font.lfPitchAndFamily,
+                          Utf16(QString::fromUtf8(
+                              font.lfFaceName, qsizetype(strnlen(font.lfFaceName, LF_FACESIZE))))};
     Select(font_, [&](uint32_t handle) { return emf::CreateFontRecord(handle, logFont); });
   }
 
@@ -331,8 +330,7 @@ class EmfWriter {
     text.reference = ToPoint(cell.map(QPointF(0, metrics.ascent)));
     text.options = run.options & (ETO_OPAQUE | ETO_CLIPPED);
     if (text.options) text.rect = ToRect(full, run.rect);
-    text.text =
-        std::u16string(reinterpret_cast<const char16_t*>(shown.utf16()), size_t(shown.size()));
+    text.text = Utf16(shown);
     text.dx = Advances(shown, ReferenceFont(state.font),
                        metrics.emHeight / kReferencePixelSize * metrics.stretch * scaleX);
     text.bounds = DeviceBounds(cell.mapRect(QRectF(0, 0, line->Width(), line->Height())));

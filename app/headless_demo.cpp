@@ -12,6 +12,7 @@
 #include "components/QVPREVFRM.h"
 #include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
+#include "platform/graphics/emf_writer.h"
 #include "platform/graphics/metafile_export.h"
 
 std::string HeadlessDemoFolder() {
@@ -44,9 +45,12 @@ std::vector<std::string> RunHeadlessDemo(TForm1& form, const std::string& folder
   PreviewWatch watch(prev, [&](TqvPrevForm& window) {
     written.push_back(SaveWidget(window.Widget(), folder + "/preview-window.png"));
     for (int page = 1; page <= prev.StoredPageCount(); ++page) {
-      const std::string path = folder + "/page-" + std::to_string(page) + ".png";
-      SaveMetafileToPng(*prev.RenderPage(page), path, 150);
-      written.push_back(path);
+      const std::string base = folder + "/page-" + std::to_string(page);
+      const TMetafile& rendered = *prev.RenderPage(page);
+      SaveMetafileToPng(rendered, base + ".png", 150);
+      SaveMetafileToPdf(rendered, base + ".pdf");
+      SaveMetafileToEmf(rendered, base + ".emf");
+      for (const char* kind : {".png", ".pdf", ".emf"}) written.push_back(base + kind);
     }
   });
   CallHandler(form.SpeedButton1, [&form] { form.SpeedButton1->Click(); });

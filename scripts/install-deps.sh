@@ -36,6 +36,7 @@ packages=(
   poppler-utils
   xvfb
   xauth
+  emf2svg
 )
 
 missing=()

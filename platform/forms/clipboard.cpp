@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/emf_writer.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_export.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 const QString kSvgType = QStringLiteral("image/svg+xml");
 const QString kPdfType = QStringLiteral("application/pdf");
+// Office and drawing programs ask for the enhanced metafile under either name.
+const QString kEmfTypes[] = {QStringLiteral("image/x-emf"), QStringLiteral("image/emf")};
 // Programs that paste only bitmaps get the page at a screen resolution.
 constexpr int kPageImageDpi = 96;
 
@@ -42,6 +45,8 @@ std::unique_ptr<QMimeData> PageData(const TMetafile& metafile) {
   auto data = std::make_unique<QMimeData>();
   data->setData(kSvgType, ReadExport(metafile, folder, "page.svg", SaveMetafileToSvg));
   data->setData(kPdfType, ReadExport(metafile, folder, "page.pdf", SaveMetafileToPdf));
+  const QByteArray emf = MetafileToEmf(metafile);
+  for (const QString& type : kEmfTypes) data->setData(type, emf);
   data->setImageData(RenderMetafileToImage(metafile, kPageImageDpi));
   return data;
 }

@@ -22,6 +22,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keyboard_events.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/emf_writer.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "tests/support/window_frame.h"
@@ -93,6 +94,17 @@ TEST(Clipboard, MetafileGoesOnAsSvgPdfAndPageImage) {
   ASSERT_TRUE(box.hasMatch());
   EXPECT_NEAR(box.captured(1).toDouble(), 141.73, 0.5);
   EXPECT_NEAR(box.captured(2).toDouble(), 85.04, 0.5);
+}
+
+TEST(Clipboard, MetafileGoesOnAsEnhancedMetafileUnderBothNames) {
+  TMetafile page;
+  RecordPage(page);
+  Clipboard()->Clear();
+  Clipboard()->Assign(&page);
+  const QByteArray emf = MetafileToEmf(page);
+  EXPECT_EQ(ClipboardData().data("image/x-emf"), emf);
+  EXPECT_EQ(ClipboardData().data("image/emf"), emf);
+  EXPECT_TRUE(ClipboardData().hasFormat("application/pdf")) << "the other formats stay";
 }
 
 TEST(Clipboard, BitmapRoundTripKeepsThePixels) {

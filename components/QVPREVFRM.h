@@ -19,7 +19,7 @@
 // the form resource; QVPREVFRM.cpp binding, settings and the lifecycle; QVPREVFRMView.cpp fit,
 // zoom, navigation and the status bar; QVPREVFRMMouse.cpp the wheel, the drag and the popup menu;
 // QVPREVFRMPrint.cpp the print and printer-setup buttons; QVPREVFRMCopy.cpp the
-// copy commands of the popup menu.
+// copy commands of the popup menu; QVPREVFRMKeys.cpp the keys.
 #pragma once
 
 #include <QWidget>
@@ -44,6 +44,9 @@ class TPrinterSetupDialog;
 class TCoolBar;
 class TSpeedButton;
 struct TqvImageBounds;
+
+// When a key or the wheel may press a tool button.
+enum class TqvButtonUse : uint8_t { WhenEnabled, WhenOffered };
 
 class TqvPrevForm : public TForm {
  public:
@@ -124,6 +127,8 @@ class TqvPrevForm : public TForm {
   void ActionPageCopyExecute(TObject* Sender);
   void ActionDispCopyExecute(TObject* Sender);
   void ActionHardCopyExecute(TObject* Sender);
+  // The window's keys (QVPREVFRMKeys.cpp), bound to OnKeyDown.
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
 
  protected:
   // Forgets an engine that is being freed.
@@ -155,6 +160,11 @@ class TqvPrevForm : public TForm {
   // printer settings back from their snapshot. A failure of that is kept in
   // failure unless an earlier one is there.
   void RestorePrinterSettingsAfter(std::exception_ptr& failure);
+  // What a click on the button does, while it is enabled (and, for
+  // WhenOffered, on the tool bar).
+  void PressButton(TSpeedButton* Button, TqvButtonUse Use = TqvButtonUse::WhenEnabled);
+  // Ctrl+wheel: a zoom step per notch, through the zoom buttons.
+  void ZoomByWheel(int WheelDelta);
 
   TCustomqvPrev* FPrev = nullptr;
   bool FViewReady = false;
@@ -165,6 +175,8 @@ class TqvPrevForm : public TForm {
   int FDragX = 0;
   int FDragY = 0;
   bool FDragging = false;
+  // Ctrl+wheel turns short of a notch, kept for the next turn.
+  int FWheelZoomDelta = 0;
   // The buttons' widths from the form resource: the themed widening is
   // applied to these, so arranging again does not widen the buttons again.
   std::array<int, 13> FResourceButtonWidths{};

@@ -60,4 +60,5 @@ void TqvPrevForm::BuildComponents() {
   // graphic controls do.
   for (TShape* shape : {Shape1, Shape2})
     shape->Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  OnKeyDown = TKeyEvent(this, &TqvPrevForm::FormKeyDown, "FormKeyDown");
 }

@@ -2,16 +2,21 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
 
 #include "platform/forms/accelerator.h"
+#include "platform/forms/application.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner)
     : TControl(owner, new QWidget), glyph_(std::make_unique<TBitmap>()) {
   Widget()->setAttribute(Qt::WA_Hover);
+  // Reached with Tab, not taken by a click, so the mouse leaves the focus
+  // where it was.
+  Widget()->setFocusPolicy(Qt::TabFocus);
   SetBounds(0, 0, 23, 22);
 }
 
@@ -71,11 +76,27 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 }
 
 bool TSpeedButton::WidgetEvent(QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-    hovered_ = event->type() == QEvent::Enter;
-    Invalidate();
+  switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+      hovered_ = event->type() == QEvent::Enter;
+      Invalidate();
+      return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      Invalidate();
+      return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                         key->key() == Qt::Key_Enter;
+      if (!press || (key->modifiers() & ~Qt::KeypadModifier) || !Enabled()) return false;
+      CallHandler(this, [this] { Click(); });
+      return true;
+    }
+    default:
+      return false;
   }
-  return false;
 }
 
 TSize TSpeedButton::GlyphSize() const {
@@ -138,6 +159,12 @@ void TSpeedButton::Paint(QPainter& painter) {
     option.rect = area;
     option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
     widget->style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, widget);
+  }
+  if (widget->hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(widget);
+    focus.rect = area.adjusted(3, 3, -3, -3);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
   }
 
   Placement placement = Place();

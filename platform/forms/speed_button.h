@@ -7,7 +7,8 @@
 // below the caption; Spacing is the gap between them and Margin the distance
 // from the edge (-1: glyph and caption centred together). A flat button shows
 // its border only under the mouse; a transparent one lets its parent show
-// through. A click with the left button inside the button runs Click.
+// through. A click with the left button inside the button runs Click; so do
+// Space and Enter while the button has the focus, which Tab gives it.
 #pragma once
 
 #include <memory>

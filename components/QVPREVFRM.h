@@ -140,6 +140,8 @@ class TqvPrevForm : public TForm {
   // Creates the components with the values of the form resource and binds
   // the events.
   void BuildComponents();
+  // Accessible names of the page view (QVPREVFRMAccessible.cpp).
+  void NameViewForAccessibility();
   // Applies the engine's title, border, size, position, colour, window state
   // and button arrangement.
   void ApplyFormSettings();

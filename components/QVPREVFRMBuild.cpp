@@ -60,5 +60,6 @@ void TqvPrevForm::BuildComponents() {
   // graphic controls do.
   for (TShape* shape : {Shape1, Shape2})
     shape->Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  NameViewForAccessibility();
   OnKeyDown = TKeyEvent(this, &TqvPrevForm::FormKeyDown, "FormKeyDown");
 }

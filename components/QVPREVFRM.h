@@ -162,6 +162,9 @@ class TqvPrevForm : public TForm {
   // printer settings back from their snapshot. A failure of that is kept in
   // failure unless an earlier one is there.
   void RestorePrinterSettingsAfter(std::exception_ptr& failure);
+  // After a print on a printer that writes files: where the file went, in a
+  // third panel of the status bar (QVPREVFRMOutputFile.cpp).
+  void ShowOutputFile();
   // What a click on the button does, while it is enabled (and, for
   // WhenOffered, on the tool bar).
   void PressButton(TSpeedButton* Button, TqvButtonUse Use = TqvButtonUse::WhenEnabled);

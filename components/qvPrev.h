@@ -64,6 +64,9 @@ class TCustomqvPrev : public TComponent {
   virtual void Preview();
   virtual void PreviewModeless();
   virtual void Print();
+  // The name a print job gets: the title, else the application's title
+  // followed by "印刷".
+  std::string JobTitle() const;
   // Hook for descendants that record their document when it is needed.
   virtual bool MakeDocument();
   virtual void PrintFromPreview();

@@ -1,11 +1,13 @@
 #include "platform/forms/print_dialog.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -35,6 +37,11 @@ struct PrintProposal {
   int copies = 1;
   bool collate = false;
   bool printToFile = false;
+  // For printers that write files: the file chosen so far (empty: the back
+  // end's own choice) and the one the back end would choose.
+  bool writesFiles = false;
+  std::string outputFile;
+  std::string defaultOutputFile;
 };
 
 // What the user chose.
@@ -46,6 +53,7 @@ struct PrintChoice {
   int copies = 1;
   bool collate = false;
   bool printToFile = false;
+  std::string outputFile;
 };
 
 // The copies and collation a driver honours.
@@ -81,6 +89,7 @@ class PrintWindow : public PrinterDialogWindow {
     choice.copies = copiesSpin_->value();
     choice.collate = collateCheck_->isChecked();
     choice.printToFile = printToFileCheck_->isChecked();
+    if (outputFileEdit_) choice.outputFile = outputFileEdit_->text().toStdString();
     return choice;
   }
 
@@ -94,6 +103,8 @@ class PrintWindow : public PrinterDialogWindow {
     printToFileCheck_->setEnabled(!proposal.options.Contains(poDisablePrintToFile));
     printToFileCheck_->setChecked(proposal.printToFile);
     printerForm->addRow(printToFileCheck_);
+    if (proposal.writesFiles)
+      printerForm->addRow(QString::fromUtf8("出力ファイル"), BuildOutputFile(proposal));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerBox);
@@ -103,6 +114,33 @@ class PrintWindow : public PrinterDialogWindow {
     layout->addLayout(settings);
     QPushButton* ok = nullptr;
     layout->addLayout(BuildButtons(&ok));
+  }
+
+  // The file a printer that writes files writes: chosen with a file dialog;
+  // until then the back end's choice shows greyed (the title in its folder,
+  // numbered when taken).
+  QWidget* BuildOutputFile(const PrintProposal& proposal) {
+    outputFileEdit_ =
+        Named(new QLineEdit(QString::fromStdString(proposal.outputFile)), "OutputFileEdit");
+    outputFileEdit_->setReadOnly(true);
+    outputFileEdit_->setPlaceholderText(QString::fromStdString(proposal.defaultOutputFile));
+    outputFileEdit_->setMinimumWidth(320);
+    auto* choose = Named(new QPushButton(QString::fromUtf8("参照...")), "OutputFileButton");
+    const QString proposed = QString::fromStdString(
+        proposal.outputFile.empty() ? proposal.defaultOutputFile : proposal.outputFile);
+    connect(choose, &QPushButton::clicked, this, [this, proposed] {
+      const QString current =
+          outputFileEdit_->text().isEmpty() ? proposed : outputFileEdit_->text();
+      const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("出力ファイル"),
+                                                        current, QString::fromUtf8("PDF (*.pdf)"));
+      if (!path.isEmpty()) outputFileEdit_->setText(path);
+    });
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(outputFileEdit_, 1);
+    layout->addWidget(choose);
+    return row;
   }
 
   QGroupBox* BuildRange(const PrintProposal& proposal) {
@@ -160,6 +198,13 @@ class PrintWindow : public PrinterDialogWindow {
     auto* form = new QFormLayout(box);
     form->addRow(QString::fromUtf8("部数"), copiesSpin_);
     form->addRow(collateCheck_);
+    if (proposal.writesFiles) {
+      auto* note = Named(new QLabel(QString::fromUtf8("PDF ファイルには 1 部だけ書き出されます")),
+                         "CopiesNote");
+      note->setWordWrap(true);
+      form->addRow(note);
+    }
+    writesFiles_ = proposal.writesFiles;
     return box;
   }
 
@@ -176,6 +221,8 @@ class PrintWindow : public PrinterDialogWindow {
         fields = {};
       }
     }
+    // One file holds one copy, whatever the driver says.
+    if (writesFiles_) fields = {};
     copiesSpin_->setEnabled(fields.copies);
     if (!fields.copies) copiesSpin_->setValue(1);
     collateCheck_->setEnabled(fields.collate);
@@ -191,6 +238,8 @@ class PrintWindow : public PrinterDialogWindow {
   QSpinBox* toSpin_ = nullptr;
   QSpinBox* copiesSpin_ = nullptr;
   QCheckBox* collateCheck_ = nullptr;
+  QLineEdit* outputFileEdit_ = nullptr;
+  bool writesFiles_ = false;
 };
 
 }  // namespace
@@ -212,6 +261,9 @@ bool TPrintDialog::Execute() {
   proposal.copies = std::clamp(copies_ > 0 ? copies_ : int(devMode.dmCopies), 1, kMaxCopies);
   proposal.collate = collate_;
   proposal.printToFile = printToFile_;
+  proposal.writesFiles = Printer()->WritesFiles();
+  proposal.outputFile = Printer()->OutputFile();
+  proposal.defaultOutputFile = Printer()->DefaultOutputFile();
 
   PrintWindow window(printers, current, proposal, [this] {
     if (OnShow) OnShow(this);
@@ -235,5 +287,6 @@ bool TPrintDialog::Execute() {
   copies_ = choice.copies;
   collate_ = choice.collate;
   printToFile_ = choice.printToFile;
+  if (proposal.writesFiles) Printer()->SetOutputFile(choice.outputFile);
   return true;
 }

@@ -24,6 +24,12 @@
 // AllPagesRadio, SelectionRadio, PageNumsRadio, FromPageSpin, ToPageSpin,
 // CopiesSpin, CollateCheck, PrintToFileCheck, OkButton, CancelButton) so that
 // tests can drive the dialog.
+//
+// For printers that write files (TPrinter::WritesFiles) the dialog also shows
+// the output file (OutputFileEdit, chosen with a file dialog through
+// OutputFileButton; until then the file the back end would write shows
+// greyed) and says that a PDF holds one copy (CopiesNote, the copies fixed
+// at 1). OK makes the chosen file the printer object's OutputFile.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,12 @@
 #include "platform/printing/printer.h"
 
+#include <QDir>
 #include <cstring>
 
 #include "platform/classes/exceptions.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/job_document.h"
+#include "platform/printing/job_files.h"
 #include "platform/printing/printer_device_context.h"
 #include "platform/printing/spooler_choice.h"
 
@@ -37,6 +39,8 @@ struct TPrinter::State {
   const PrinterDriver* jobDriver = nullptr;
   DEVMODEA jobMode{};
   std::string jobTitle;
+  std::string outputFile;
+  std::string lastOutputFile;
   bool aborted = false;
   int pageNumber = 0;
 
@@ -181,6 +185,7 @@ void TPrinter::BeginDoc() {
   state_->jobMode = state_->PublicFields();
   state_->jobTitle = state_->title;
   state_->aborted = false;
+  state_->lastOutputFile.clear();
   state_->pageNumber = 1;
 }
 
@@ -194,10 +199,26 @@ void TPrinter::NewPage() {
 void TPrinter::EndDoc() {
   state_->RequirePrinting();
   const std::unique_ptr<JobDocument> job = state_->TakeJob();
-  const FinishedJob finished{job->Finish(), state_->jobTitle, job->Sheets(), *state_->jobDriver,
-                             state_->jobMode};
-  CurrentSpooler().Submit(finished);
+  const FinishedJob finished{job->Finish(),      state_->jobTitle, job->Sheets(),
+                             *state_->jobDriver, state_->jobMode,  state_->outputFile};
+  state_->lastOutputFile = CurrentSpooler().Deliver(finished);
 }
+
+const std::string& TPrinter::OutputFile() const { return state_->outputFile; }
+
+void TPrinter::SetOutputFile(const std::string& path) { state_->outputFile = path; }
+
+bool TPrinter::WritesFiles() const { return CurrentSpooler().WritesFiles(); }
+
+std::string TPrinter::DefaultOutputFile() const {
+  const std::string folder = CurrentSpooler().OutputFolder();
+  if (folder.empty()) return {};
+  return QDir(QString::fromStdString(folder))
+      .filePath(QString::fromStdString(JobFileStem(state_->title) + ".pdf"))
+      .toStdString();
+}
+
+const std::string& TPrinter::LastOutputFile() const { return state_->lastOutputFile; }
 
 void TPrinter::Abort() {
   state_->RequirePrinting();

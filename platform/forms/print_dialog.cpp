@@ -14,12 +14,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/printer_device_mode.h"
 #include "platform/forms/printer_dialog_window.h"
+#include "platform/forms/printer_setup_dialog.h"
 #include "platform/printing/printer.h"
 
 namespace {
@@ -54,6 +56,8 @@ struct PrintChoice {
   bool collate = false;
   bool printToFile = false;
   std::string outputFile;
+  // Paper, source and orientation chosen through Properties for this printer.
+  std::optional<PrinterSetupChoice> properties;
 };
 
 // The copies and collation a driver honours.
@@ -73,7 +77,9 @@ class PrintWindow : public PrinterDialogWindow {
   PrintWindow(const std::vector<std::string>& printers, const CurrentPrinterSettings& current,
               const PrintProposal& proposal, std::function<void()> shown)
       : PrinterDialogWindow("PrintDialog", "印刷", printers, current.index, std::move(shown)),
-        currentFields_(FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()))) {
+        currentFields_(FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()))),
+        currentMode_(current.deviceMode),
+        currentPort_(current.port) {
     Build(proposal);
     ListPrinters();
   }
@@ -90,6 +96,7 @@ class PrintWindow : public PrinterDialogWindow {
     choice.collate = collateCheck_->isChecked();
     choice.printToFile = printToFileCheck_->isChecked();
     if (outputFileEdit_) choice.outputFile = outputFileEdit_->text().toStdString();
+    choice.properties = properties_;
     return choice;
   }
 
@@ -102,6 +109,10 @@ class PrintWindow : public PrinterDialogWindow {
     printToFileCheck_->setVisible(proposal.options.Contains(poPrintToFile));
     printToFileCheck_->setEnabled(!proposal.options.Contains(poDisablePrintToFile));
     printToFileCheck_->setChecked(proposal.printToFile);
+    auto* properties =
+        Named(new QPushButton(QString::fromUtf8("プロパティ...")), "PropertiesButton");
+    connect(properties, &QPushButton::clicked, this, [this] { ChooseProperties(); });
+    printerForm->addRow(properties);
     printerForm->addRow(printToFileCheck_);
     if (proposal.writesFiles)
       printerForm->addRow(QString::fromUtf8("出力ファイル"), BuildOutputFile(proposal));
@@ -208,8 +219,32 @@ class PrintWindow : public PrinterDialogWindow {
     return box;
   }
 
+  // The printer-setup dialog for the printer chosen, preset from what was
+  // chosen there before for the same printer; its choice serves this job.
+  void ChooseProperties() {
+    const int index = ChosenPrinter();
+    DevModeBytes mode;
+    std::string port;
+    if (index == current_) {
+      mode = currentMode_;
+      port = currentPort_;
+    } else {
+      try {
+        CallPrinterDriver(printers_[size_t(index)], mode, DM_OUT_BUFFER);
+      } catch (const Exception&) {
+        return;
+      }
+    }
+    if (properties_) ApplyPrinterSetupChoice(*properties_, DevModeFields(mode));
+    if (std::optional<PrinterSetupChoice> choice =
+            ChoosePrinterProperties(printers_, index, mode, port))
+      properties_ = choice;
+  }
+
   // Enables copies and collation as the printer at index honours them.
   void ShowPrinter(int index) override {
+    // What Properties chose belongs to the printer it was chosen for.
+    if (properties_ && properties_->printer != index) properties_.reset();
     DriverFields fields = currentFields_;
     if (index != current_) {
       // A driver that cannot report its defaults honours nothing.
@@ -240,6 +275,9 @@ class PrintWindow : public PrinterDialogWindow {
   QCheckBox* collateCheck_ = nullptr;
   QLineEdit* outputFileEdit_ = nullptr;
   bool writesFiles_ = false;
+  DevModeBytes currentMode_;
+  std::string currentPort_;
+  std::optional<PrinterSetupChoice> properties_;
 };
 
 }  // namespace
@@ -275,6 +313,7 @@ bool TPrintDialog::Execute() {
 
   const PrintChoice choice = window.Choice();
   EditPrinterDeviceMode(choice.printer, [&choice](DEVMODEA& edited) {
+    if (choice.properties) ApplyPrinterSetupChoice(*choice.properties, edited);
     if (edited.dmFields & DM_COPIES) edited.dmCopies = int16_t(choice.copies);
     if (edited.dmFields & DM_COLLATE)
       edited.dmCollate = choice.collate ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;

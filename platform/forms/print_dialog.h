@@ -20,6 +20,11 @@
 // dialog has no help button, and a missing printer raises EPrinter whether or
 // not poWarning is set.
 //
+// Properties (PropertiesButton) opens the printer-setup dialog for the
+// printer chosen in the list; the paper, source and orientation chosen there
+// go into the device mode with the copies when OK is pressed, and are
+// dropped when another printer is chosen or the dialog is cancelled.
+//
 // The widgets carry stable object names (PrintDialog, PrinterCombo,
 // AllPagesRadio, SelectionRadio, PageNumsRadio, FromPageSpin, ToPageSpin,
 // CopiesSpin, CollateCheck, PrintToFileCheck, OkButton, CancelButton) so that

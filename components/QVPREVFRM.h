@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "components/qvPrevTypes.h"
@@ -168,8 +169,13 @@ class TqvPrevForm : public TForm {
   // What a click on the button does, while it is enabled (and, for
   // WhenOffered, on the tool bar).
   void PressButton(TSpeedButton* Button, TqvButtonUse Use = TqvButtonUse::WhenEnabled);
-  // Ctrl+wheel: a zoom step per notch, through the zoom buttons.
-  void ZoomByWheel(int WheelDelta);
+  // Ctrl+wheel: a zoom step per notch, through the zoom buttons; MousePos
+  // (screen) is the point a zoom at the pointer keeps in place.
+  void ZoomByWheel(int WheelDelta, TPoint MousePos);
+  // With the engine's FormZoomAtPointer: scrolls so that the page point that
+  // was at the zoom anchor before a step (image bounds Before) is there again
+  // (QVPREVFRMZoomAnchor.cpp).
+  void KeepZoomAnchor(const TRect& Before);
 
   TCustomqvPrev* FPrev = nullptr;
   bool FViewReady = false;
@@ -182,6 +188,9 @@ class TqvPrevForm : public TForm {
   bool FDragging = false;
   // Ctrl+wheel turns short of a notch, kept for the next turn.
   int FWheelZoomDelta = 0;
+  // The point a zoom step keeps in place, in the scroll box; none: the centre
+  // of the view.
+  std::optional<TPoint> FZoomAnchor;
   // The buttons' widths from the form resource: the themed widening is
   // applied to these, so arranging again does not widen the buttons again.
   std::array<int, 13> FResourceButtonWidths{};

@@ -18,10 +18,10 @@ void MoveBy(TControl* control, int dx, int dy) {
 
 }  // namespace
 
-void TqvPrevForm::ScrollBox1MouseWheel(TObject*, TShiftState Shift, int WheelDelta, TPoint,
+void TqvPrevForm::ScrollBox1MouseWheel(TObject*, TShiftState Shift, int WheelDelta, TPoint MousePos,
                                        bool& Handled) {
   if (Shift.Contains(ssCtrl)) {
-    ZoomByWheel(WheelDelta);
+    ZoomByWheel(WheelDelta, MousePos);
     Handled = true;
     return;
   }
@@ -30,8 +30,13 @@ void TqvPrevForm::ScrollBox1MouseWheel(TObject*, TShiftState Shift, int WheelDel
   Handled = true;
 }
 
-void TqvPrevForm::ZoomByWheel(int WheelDelta) {
+void TqvPrevForm::ZoomByWheel(int WheelDelta, TPoint MousePos) {
   constexpr int kNotch = 120;
+  FZoomAnchor = ScrollBox1->ScreenToClient(MousePos);
+  struct Forget {
+    std::optional<TPoint>& anchor;
+    ~Forget() { anchor.reset(); }
+  } forget{FZoomAnchor};
   FWheelZoomDelta += WheelDelta;
   for (; FWheelZoomDelta >= kNotch; FWheelZoomDelta -= kNotch) PressButton(ZoomUpBtn);
   for (; FWheelZoomDelta <= -kNotch; FWheelZoomDelta += kNotch) PressButton(ZoomDownBtn);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -21,6 +22,11 @@ TSpeedButton::TSpeedButton(TComponent* owner)
 }
 
 TSpeedButton::~TSpeedButton() = default;
+
+void TSpeedButton::SetGlyphAt2x(const QImage& image) {
+  glyphAt2x_ = image;
+  Invalidate();
+}
 
 void TSpeedButton::SetNumGlyphs(int count) {
   if (count < 1 || count > 4) return;
@@ -172,7 +178,12 @@ void TSpeedButton::Paint(QPainter& painter) {
   if (!glyph_->Empty()) {
     const TSize size = GlyphSize();
     const int index = (!Enabled() && numGlyphs_ >= 2) ? 1 : 0;
-    const QImage image = glyph_->Image().copy(index * size.cx, 0, size.cx, size.cy);
+    const bool dense = painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1 &&
+                       glyphAt2x_.size() == 2 * glyph_->Image().size();
+    QImage image = dense ? glyphAt2x_.copy(2 * index * size.cx, 0, 2 * size.cx, 2 * size.cy)
+                         : glyph_->Image().copy(index * size.cx, 0, size.cx, size.cy);
+    if (dense) image.setDevicePixelRatio(2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, dense);
     QPixmap pixmap = QPixmap::fromImage(image);
     if (!Enabled() && numGlyphs_ < 2)
       pixmap = widget->style()->generatedIconPixmap(QIcon::Disabled, pixmap, nullptr);

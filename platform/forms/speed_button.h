@@ -11,6 +11,7 @@
 // Space and Enter while the button has the focus, which Tab gives it.
 #pragma once
 
+#include <QImage>
 #include <memory>
 
 #include "platform/forms/control.h"
@@ -28,6 +29,12 @@ class TSpeedButton : public TControl {
   TBitmap* Glyph() { return glyph_.get(); }
   // Redraws the button with the glyph's new pixels.
   void GlyphChanged() { Invalidate(); }
+  // The glyph drawn at twice its size, for screens of more than one device
+  // pixel per pixel (scale factors 1.5 and 2): shown there, scaled to the
+  // glyph's size, instead of Glyph scaled up. Ignored unless it is exactly
+  // twice Glyph's width and height; at scale 1 Glyph shows pixel for pixel.
+  const QImage& GlyphAt2x() const { return glyphAt2x_; }
+  void SetGlyphAt2x(const QImage& image);
   int NumGlyphs() const { return numGlyphs_; }
   // Values outside 1..4 are ignored.
   void SetNumGlyphs(int count);
@@ -69,6 +76,7 @@ class TSpeedButton : public TControl {
   TSize TextSize() const;
 
   std::unique_ptr<TBitmap> glyph_;
+  QImage glyphAt2x_;
   int numGlyphs_ = 1;
   TButtonLayout layout_ = blGlyphLeft;
   int spacing_ = 4;

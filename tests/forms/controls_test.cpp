@@ -111,6 +111,33 @@ TEST_F(FormFixture, KeysNobodyUsedReachOnKeyDown) {
   EXPECT_EQ(seen, expected);
 }
 
+// On a device of two pixels per pixel the button shows its double glyph
+// pixel for pixel; at one pixel per pixel the glyph itself.
+TEST_F(SpeedButtonTest, DenseDevicesGetTheDoubleGlyph) {
+  auto* button = Add<TSpeedButton>(0, 0, 40, 40);
+  QImage glyph(16, 16, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  QImage large(32, 32, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  large.setPixel(0, 0, qRgb(0, 255, 0));
+  button->Glyph()->SetImage(glyph);
+  button->SetGlyphAt2x(large);
+  const TRect at = button->Place().glyph;
+  auto render = [&](qreal ratio) {
+    QImage target(QSize(40, 40) * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::white);
+    button->Widget()->render(&target);
+    return target;
+  };
+  const QImage dense = render(2);
+  EXPECT_EQ(dense.pixel(2 * at.Left, 2 * at.Top), qRgb(0, 255, 0));
+  EXPECT_EQ(dense.pixel(2 * at.Left + 1, 2 * at.Top), qRgb(0, 0, 255));
+  EXPECT_EQ(render(1).pixel(at.Left, at.Top), qRgb(255, 0, 0));
+  button->SetGlyphAt2x(QImage(20, 20, QImage::Format_RGB32));  // not twice: ignored
+  EXPECT_EQ(render(2).pixel(2 * at.Left + 1, 2 * at.Top), qRgb(255, 0, 0));
+}
+
 TEST_F(SpeedButtonTest, GlyphAboveTheCaptionWithSpacing) {
   auto* button = Add<TSpeedButton>(0, 0, 80, 50);
   button->Glyph()->SetSize(48, 24);

@@ -60,6 +60,7 @@ object qvPrevForm: TqvPrevForm
       Color = clBtnFace
       ParentColor = False
       TabOrder = 0
+      TabStop = True
       OnMouseWheel = ScrollBox1MouseWheel
       object Shape2: TShape
         Left = 296

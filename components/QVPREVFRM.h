@@ -19,13 +19,14 @@
 // the form resource; QVPREVFRM.cpp binding, settings and the lifecycle; QVPREVFRMView.cpp fit,
 // zoom, navigation and the status bar; QVPREVFRMMouse.cpp the wheel, the drag and the popup menu;
 // QVPREVFRMPrint.cpp the print and printer-setup buttons; QVPREVFRMCopy.cpp the
-// copy commands of the popup menu.
+// copy commands of the popup menu; QVPREVFRMKeys.cpp the keys.
 #pragma once
 
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "components/qvPrevTypes.h"
@@ -44,6 +45,9 @@ class TPrinterSetupDialog;
 class TCoolBar;
 class TSpeedButton;
 struct TqvImageBounds;
+
+// When a key or the wheel may press a tool button.
+enum class TqvButtonUse : uint8_t { WhenEnabled, WhenOffered };
 
 class TqvPrevForm : public TForm {
  public:
@@ -124,6 +128,8 @@ class TqvPrevForm : public TForm {
   void ActionPageCopyExecute(TObject* Sender);
   void ActionDispCopyExecute(TObject* Sender);
   void ActionHardCopyExecute(TObject* Sender);
+  // The window's keys (QVPREVFRMKeys.cpp), bound to OnKeyDown.
+  void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
 
  protected:
   // Forgets an engine that is being freed.
@@ -135,6 +141,8 @@ class TqvPrevForm : public TForm {
   // Creates the components with the values of the form resource and binds
   // the events.
   void BuildComponents();
+  // Accessible names of the page view (QVPREVFRMAccessible.cpp).
+  void NameViewForAccessibility();
   // Applies the engine's title, border, size, position, colour, window state
   // and button arrangement.
   void ApplyFormSettings();
@@ -155,6 +163,19 @@ class TqvPrevForm : public TForm {
   // printer settings back from their snapshot. A failure of that is kept in
   // failure unless an earlier one is there.
   void RestorePrinterSettingsAfter(std::exception_ptr& failure);
+  // After a print on a printer that writes files: where the file went, in a
+  // third panel of the status bar (QVPREVFRMOutputFile.cpp).
+  void ShowOutputFile();
+  // What a click on the button does, while it is enabled (and, for
+  // WhenOffered, on the tool bar).
+  void PressButton(TSpeedButton* Button, TqvButtonUse Use = TqvButtonUse::WhenEnabled);
+  // Ctrl+wheel: a zoom step per notch, through the zoom buttons; MousePos
+  // (screen) is the point a zoom at the pointer keeps in place.
+  void ZoomByWheel(int WheelDelta, TPoint MousePos);
+  // With the engine's FormZoomAtPointer: scrolls so that the page point that
+  // was at the zoom anchor before a step (image bounds Before) is there again
+  // (QVPREVFRMZoomAnchor.cpp).
+  void KeepZoomAnchor(const TRect& Before);
 
   TCustomqvPrev* FPrev = nullptr;
   bool FViewReady = false;
@@ -165,6 +186,11 @@ class TqvPrevForm : public TForm {
   int FDragX = 0;
   int FDragY = 0;
   bool FDragging = false;
+  // Ctrl+wheel turns short of a notch, kept for the next turn.
+  int FWheelZoomDelta = 0;
+  // The point a zoom step keeps in place, in the scroll box; none: the centre
+  // of the view.
+  std::optional<TPoint> FZoomAnchor;
   // The buttons' widths from the form resource: the themed widening is
   // applied to these, so arranging again does not widen the buttons again.
   std::array<int, 13> FResourceButtonWidths{};

@@ -52,12 +52,17 @@ const MenuGlyphOf kMenuGlyphs[] = {
 void TqvPrevForm::BuildComponents() {
   InitFormResource();
   ReadFormResource(*this, ":/components/QVPREVFRM.dfm");
-  for (const ButtonGlyph& values : kButtonGlyphs)
-    (this->*values.field)->Glyph()->SetImage(ButtonGlyphStrip(values.glyph));
+  for (const ButtonGlyph& values : kButtonGlyphs) {
+    TSpeedButton* button = this->*values.field;
+    button->Glyph()->SetImage(ButtonGlyphStrip(values.glyph));
+    button->SetGlyphAt2x(ButtonGlyphStrip(values.glyph, 2));
+  }
   for (const MenuGlyphOf& values : kMenuGlyphs)
     (this->*values.field)->Bitmap()->SetImage(MenuGlyph(values.glyph));
   // Disabled shapes let the mouse through to the page image, as disabled
   // graphic controls do.
   for (TShape* shape : {Shape1, Shape2})
     shape->Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+  NameViewForAccessibility();
+  OnKeyDown = TKeyEvent(this, &TqvPrevForm::FormKeyDown, "FormKeyDown");
 }

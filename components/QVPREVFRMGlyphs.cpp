@@ -190,34 +190,41 @@ bool IsStroke(QRgb pixel) { return pixel != kqvGlyphTransparent && qGray(pixel) 
 
 // The disabled look: dark strokes in grey over a white copy shifted one
 // pixel down and right; light areas disappear into the button face.
-QImage DisabledImage(const QImage& normal) {
+// Offset: the highlight's distance in image pixels (one glyph pixel).
+QImage DisabledImage(const QImage& normal, int offset = 1) {
   QImage disabled = BlankImage(normal.width());
   for (int y = 0; y < normal.height(); ++y)
     for (int x = 0; x < normal.width(); ++x)
-      if (IsStroke(normal.pixel(x, y)) && x + 1 < normal.width() && y + 1 < normal.height())
-        disabled.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
+      if (IsStroke(normal.pixel(x, y)) && x + offset < normal.width() &&
+          y + offset < normal.height())
+        disabled.setPixel(x + offset, y + offset, qRgb(255, 255, 255));
   for (int y = 0; y < normal.height(); ++y)
     for (int x = 0; x < normal.width(); ++x)
       if (IsStroke(normal.pixel(x, y))) disabled.setPixel(x, y, kGray.rgb());
   return disabled;
 }
 
+// The picture drawn Scale times as large: every stroke is laid out in glyph
+// pixels, so each lands on whole image pixels at any whole scale.
 template <class Draw>
-QImage Drawn(int size, Draw draw) {
-  QImage image = BlankImage(size);
+QImage Drawn(int size, Draw draw, int scale = 1) {
+  QImage image = BlankImage(size * scale);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   draw(painter);
   return image;
 }
 
 }  // namespace
 
-QImage ButtonGlyphStrip(TqvButtonGlyph glyph) {
-  const QImage normal = Drawn(kqvGlyphSize, [glyph](QPainter& p) { DrawButton(p, glyph); });
-  QImage strip(2 * kqvGlyphSize, kqvGlyphSize, QImage::Format_RGB32);
+QImage ButtonGlyphStrip(TqvButtonGlyph glyph, int scale) {
+  const QImage normal = Drawn(
+      kqvGlyphSize, [glyph](QPainter& p) { DrawButton(p, glyph); }, scale);
+  const int size = kqvGlyphSize * scale;
+  QImage strip(2 * size, size, QImage::Format_RGB32);
   QPainter painter(&strip);
   painter.drawImage(0, 0, normal);
-  painter.drawImage(kqvGlyphSize, 0, DisabledImage(normal));
+  painter.drawImage(size, 0, DisabledImage(normal, scale));
   return strip;
 }
 

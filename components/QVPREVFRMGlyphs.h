@@ -34,7 +34,8 @@ constexpr int kqvMenuGlyphSize = 16;
 // clBtnFace as ColorToRGB resolves it.
 constexpr QRgb kqvGlyphTransparent = 0xFFF0F0F0;
 
-// The 48 x 24 strip (NumGlyphs 2) of a tool button.
-QImage ButtonGlyphStrip(TqvButtonGlyph glyph);
+// The 48 x 24 strip (NumGlyphs 2) of a tool button; with Scale 2 the same
+// strip drawn at 96 x 48 for screens of twice the pixel density.
+QImage ButtonGlyphStrip(TqvButtonGlyph glyph, int scale = 1);
 // The 16 x 16 picture of a popup-menu item.
 QImage MenuGlyph(TqvMenuGlyph glyph);

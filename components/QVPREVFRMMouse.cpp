@@ -1,5 +1,6 @@
-// The preview window's mouse: the wheel scrolls, the right button opens the
-// copy menu at the click, the left button drags the page image.
+// The preview window's mouse: the wheel scrolls (with Ctrl it zooms), the
+// right button opens the copy menu at the click, the left button drags the
+// page image.
 #include "components/QVPREVFRM.h"
 #include "components/QVPREVFRMFit.h"
 #include "components/qvPrev.h"
@@ -17,11 +18,28 @@ void MoveBy(TControl* control, int dx, int dy) {
 
 }  // namespace
 
-void TqvPrevForm::ScrollBox1MouseWheel(TObject*, TShiftState, int WheelDelta, TPoint,
+void TqvPrevForm::ScrollBox1MouseWheel(TObject*, TShiftState Shift, int WheelDelta, TPoint MousePos,
                                        bool& Handled) {
+  if (Shift.Contains(ssCtrl)) {
+    ZoomByWheel(WheelDelta, MousePos);
+    Handled = true;
+    return;
+  }
   TControlScrollBar* bar = ScrollBox1->VertScrollBar();
   bar->SetPosition(bar->Position() - WheelScrollDistance(WheelDelta));
   Handled = true;
+}
+
+void TqvPrevForm::ZoomByWheel(int WheelDelta, TPoint MousePos) {
+  constexpr int kNotch = 120;
+  FZoomAnchor = ScrollBox1->ScreenToClient(MousePos);
+  struct Forget {
+    std::optional<TPoint>& anchor;
+    ~Forget() { anchor.reset(); }
+  } forget{FZoomAnchor};
+  FWheelZoomDelta += WheelDelta;
+  for (; FWheelZoomDelta >= kNotch; FWheelZoomDelta -= kNotch) PressButton(ZoomUpBtn);
+  for (; FWheelZoomDelta <= -kNotch; FWheelZoomDelta += kNotch) PressButton(ZoomDownBtn);
 }
 
 void TqvPrevForm::Image1MouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {

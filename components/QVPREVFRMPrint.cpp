@@ -16,6 +16,7 @@
 #include "platform/forms/print_dialog.h"
 #include "platform/forms/screen.h"
 #include "platform/forms/speed_button.h"
+#include "platform/printing/printer.h"
 
 namespace {
 
@@ -59,11 +60,14 @@ void TqvPrevForm::PrintBtnClick(TObject*) {
   PrintDialog1->SetToPage(shownPage);
   PrintDialog1->SetMinPage(1);
   PrintDialog1->SetMaxPage(FPrev->FPageCount);
+  // The dialog proposes an output file named after the job.
+  Printer()->SetTitle(FPrev->JobTitle());
   if (!PrintDialog1->Execute()) return;
 
   SetButtonEnabled(PrintBtn, false);
   Repaint();
   std::exception_ptr failure;
+  bool printed = false;
   try {
     FPrev->FqvSetPrinter->UpdateFromPrinter();
     switch (PrintDialog1->PrintRange()) {
@@ -81,6 +85,7 @@ void TqvPrevForm::PrintBtnClick(TObject*) {
     }
     try {
       FPrev->Print();
+      printed = true;
     } catch (...) {
       ShowPrintFailure(std::current_exception());
     }
@@ -91,6 +96,7 @@ void TqvPrevForm::PrintBtnClick(TObject*) {
   RestorePrinterSettingsAfter(failure);
   FPrev->FCurrentPage = shownPage;
   DisplayPage();
+  if (printed) ShowOutputFile();
   Screen()->SetCursor(crDefault);
   Repaint();
   if (failure) std::rethrow_exception(failure);

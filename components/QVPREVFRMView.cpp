@@ -121,6 +121,7 @@ void TqvPrevForm::PageWidthBtnClick(TObject*) {
 
 void TqvPrevForm::ZoomDownBtnClick(TObject*) {
   if (!FPrev) return;
+  const TRect before = Image1->BoundsRect();
   FPrev->SetZoomType(ztOther);
   ShowScrollBars(ScrollBox1, true);
   if (!CanZoomOut(Image1->Width())) {
@@ -132,12 +133,14 @@ void TqvPrevForm::ZoomDownBtnClick(TObject*) {
   PlaceImage({FImageLeft, FImageTop, width, HeightForWidth(FPrev->GetDocPageAspect(), width)});
   PlaceFrame();
   Application()->ProcessMessages();
+  KeepZoomAnchor(before);
   SetButtonEnabled(ZoomDownBtn, true);
   SetButtonEnabled(ZoomUpBtn, true);
 }
 
 void TqvPrevForm::ZoomUpBtnClick(TObject*) {
   if (!FPrev) return;
+  const TRect before = Image1->BoundsRect();
   FPrev->SetZoomType(ztOther);
   ShowScrollBars(ScrollBox1, true);
   if (CanZoomIn(Image1->Width(), Image1->Height(), Screen()->Width(), Screen()->Height())) {
@@ -146,6 +149,7 @@ void TqvPrevForm::ZoomUpBtnClick(TObject*) {
         {Image1->Left(), Image1->Top(), width, HeightForWidth(FPrev->GetDocPageAspect(), width)});
     PlaceFrame();
     Application()->ProcessMessages();
+    KeepZoomAnchor(before);
   } else {
     SetButtonEnabled(ZoomUpBtn, false);
   }

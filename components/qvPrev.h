@@ -64,6 +64,9 @@ class TCustomqvPrev : public TComponent {
   virtual void Preview();
   virtual void PreviewModeless();
   virtual void Print();
+  // The name a print job gets: the title, else the application's title
+  // followed by "印刷".
+  std::string JobTitle() const;
   // Hook for descendants that record their document when it is needed.
   virtual bool MakeDocument();
   virtual void PrintFromPreview();
@@ -236,6 +239,12 @@ class TCustomqvPrev : public TComponent {
   void SetFormCanResize(bool value) { FFormCanResize = value; }
   TqvPrevFormWindowState FormWindowState() const { return FFormWindowState; }
   void SetFormWindowState(TqvPrevFormWindowState value) { FFormWindowState = value; }
+  // Run-time option of the preview window, off by default: zoom steps keep
+  // the point of the page under the pointer (Ctrl+wheel) or at the centre of
+  // the view (buttons, keys) in place, as far as the scroll range allows,
+  // instead of growing the page from its corner.
+  bool FormZoomAtPointer() const { return FFormZoomAtPointer; }
+  void SetFormZoomAtPointer(bool value) { FFormZoomAtPointer = value; }
   bool FormStatusBar() const { return FFormStatusBar; }
   void SetFormStatusBar(bool value) { FFormStatusBar = value; }
   const std::string& StatusBarText() const { return FStatusBarText; }
@@ -344,6 +353,7 @@ class TCustomqvPrev : public TComponent {
   bool FFormCanMove = true;
   bool FFormCanResize = true;
   bool FFormStatusBar = true;
+  bool FFormZoomAtPointer = false;
   std::string FStatusBarText;
   bool FFormIconBar = true;
   TColor FFormColor = clBtnFace;

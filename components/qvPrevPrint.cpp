@@ -45,6 +45,10 @@ bool TCustomqvPrev::IsAcrobatPrinter() {
   return UpperCaseAscii(FqvSetPrinter->PrinterName()).find("ACROBAT") != std::string::npos;
 }
 
+std::string TCustomqvPrev::JobTitle() const {
+  return FTitle.empty() ? Application()->Title() + kJobTitleSuffix : FTitle;
+}
+
 void TCustomqvPrev::Print() {
   if (!FForm || !FForm->Visible()) MakeDocument();
   if (FDocState == dsNone) {
@@ -74,7 +78,7 @@ void TCustomqvPrev::Print() {
     }
   } restoreKeys{*this};
   TPrinter* printer = Printer();
-  printer->SetTitle(FTitle.empty() ? Application()->Title() + kJobTitleSuffix : FTitle);
+  printer->SetTitle(JobTitle());
   printer->BeginDoc();
   FPrinting = true;
   Screen()->SetCursor(FCursor);

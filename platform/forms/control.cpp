@@ -10,6 +10,7 @@
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
+#include "platform/forms/control_accessibility.h"
 #include "platform/forms/cursor_shape.h"
 #include "platform/forms/drag_tracker.h"
 #include "platform/forms/popup_menu.h"
@@ -35,6 +36,7 @@ TControl::TControl(TComponent* owner, QWidget* widget)
   filter_ = std::make_unique<ControlEventFilter>(this);
   widget_->setProperty(kControlProperty, QVariant::fromValue<void*>(this));
   widget_->installEventFilter(filter_.get());
+  InstallControlAccessibility();
   const QSize size = widget_->size();
   bounds_ = Bounds(widget_->x(), widget_->y(), size.width(), size.height());
 }

@@ -627,6 +627,12 @@ void TForm::WMSysCommand(TWMSysCommand& message) {
   }
 }
 
+bool TForm::KeyDown(WORD key, TShiftState shift) {
+  if (!OnKeyDown) return false;
+  OnKeyDown(this, key, shift);
+  return key == 0;
+}
+
 bool TForm::PaintsItself() const { return OnPaint.Assigned(); }
 
 void TForm::Paint(QPainter& painter) {
@@ -650,10 +656,14 @@ bool TForm::WidgetEvent(QEvent* event) {
       return true;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
-      if (!(key->modifiers() & Qt::AltModifier) || key->text().isEmpty()) return false;
       bool used = false;
-      const char16_t character = key->text().toUpper()[0].unicode();
-      CallHandler(this, [&] { used = DialogChar(character); });
+      if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty()) {
+        const char16_t character = key->text().toUpper()[0].unicode();
+        CallHandler(this, [&] { used = DialogChar(character); });
+      }
+      const WORD code = VirtualKeyOf(key->key(), key->modifiers());
+      if (!used && code != 0)
+        CallHandler(this, [&] { used = KeyDown(code, ShiftStateOf(key->modifiers(), {})); });
       return used;
     }
     case QEvent::Move: {

@@ -39,6 +39,7 @@
 #include "platform/classes/events.h"
 #include "platform/forms/control.h"
 #include "platform/forms/scroll_bar.h"
+#include "platform/forms/virtual_keys.h"
 #include "platform/forms/window_handle.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/icon.h"
@@ -111,6 +112,9 @@ using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
 // Sender, NewWidth, NewHeight, Resize.
 using TCanResizeEvent = TEvent<TObject*, int&, int&, bool&>;
+// Sender, Key (a virtual-key code; a handler that uses the key sets it to 0),
+// Shift.
+using TKeyEvent = TEvent<TObject*, WORD&, TShiftState>;
 
 class TForm : public TWinControl {
  public:
@@ -190,6 +194,9 @@ class TForm : public TWinControl {
 
   // Sends a system command as the system menu would.
   void SystemCommand(unsigned command);
+  // A key pressed in the window that neither an accelerator nor the focused
+  // control used: fires OnKeyDown. True when the handler used the key.
+  bool KeyDown(WORD key, TShiftState shift);
 
   void Notification(TComponent* component, TOperation operation) override;
   // The child controls, then the owned components that have no parent.
@@ -206,6 +213,7 @@ class TForm : public TWinControl {
   TNotifyEvent OnPaint;
   TNotifyEvent OnActivate;
   TNotifyEvent OnDeactivate;
+  TKeyEvent OnKeyDown;
 
  protected:
   // Shows or hides the window as Visible says; when showing, fires OnShow,

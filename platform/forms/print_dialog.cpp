@@ -1,23 +1,27 @@
 #include "platform/forms/print_dialog.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/printer_device_mode.h"
 #include "platform/forms/printer_dialog_window.h"
+#include "platform/forms/printer_setup_dialog.h"
 #include "platform/printing/printer.h"
 
 namespace {
@@ -35,6 +39,11 @@ struct PrintProposal {
   int copies = 1;
   bool collate = false;
   bool printToFile = false;
+  // For printers that write files: the file chosen so far (empty: the back
+  // end's own choice) and the one the back end would choose.
+  bool writesFiles = false;
+  std::string outputFile;
+  std::string defaultOutputFile;
 };
 
 // What the user chose.
@@ -46,6 +55,9 @@ struct PrintChoice {
   int copies = 1;
   bool collate = false;
   bool printToFile = false;
+  std::string outputFile;
+  // Paper, source and orientation chosen through Properties for this printer.
+  std::optional<PrinterSetupChoice> properties;
 };
 
 // The copies and collation a driver honours.
@@ -65,7 +77,9 @@ class PrintWindow : public PrinterDialogWindow {
   PrintWindow(const std::vector<std::string>& printers, const CurrentPrinterSettings& current,
               const PrintProposal& proposal, std::function<void()> shown)
       : PrinterDialogWindow("PrintDialog", "印刷", printers, current.index, std::move(shown)),
-        currentFields_(FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()))) {
+        currentFields_(FieldsOf(*reinterpret_cast<const DEVMODEA*>(current.deviceMode.data()))),
+        currentMode_(current.deviceMode),
+        currentPort_(current.port) {
     Build(proposal);
     ListPrinters();
   }
@@ -81,6 +95,8 @@ class PrintWindow : public PrinterDialogWindow {
     choice.copies = copiesSpin_->value();
     choice.collate = collateCheck_->isChecked();
     choice.printToFile = printToFileCheck_->isChecked();
+    if (outputFileEdit_) choice.outputFile = outputFileEdit_->text().toStdString();
+    choice.properties = properties_;
     return choice;
   }
 
@@ -93,7 +109,13 @@ class PrintWindow : public PrinterDialogWindow {
     printToFileCheck_->setVisible(proposal.options.Contains(poPrintToFile));
     printToFileCheck_->setEnabled(!proposal.options.Contains(poDisablePrintToFile));
     printToFileCheck_->setChecked(proposal.printToFile);
+    auto* properties =
+        Named(new QPushButton(QString::fromUtf8("プロパティ...")), "PropertiesButton");
+    connect(properties, &QPushButton::clicked, this, [this] { ChooseProperties(); });
+    printerForm->addRow(properties);
     printerForm->addRow(printToFileCheck_);
+    if (proposal.writesFiles)
+      printerForm->addRow(QString::fromUtf8("出力ファイル"), BuildOutputFile(proposal));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(printerBox);
@@ -103,6 +125,33 @@ class PrintWindow : public PrinterDialogWindow {
     layout->addLayout(settings);
     QPushButton* ok = nullptr;
     layout->addLayout(BuildButtons(&ok));
+  }
+
+  // The file a printer that writes files writes: chosen with a file dialog;
+  // until then the back end's choice shows greyed (the title in its folder,
+  // numbered when taken).
+  QWidget* BuildOutputFile(const PrintProposal& proposal) {
+    outputFileEdit_ =
+        Named(new QLineEdit(QString::fromStdString(proposal.outputFile)), "OutputFileEdit");
+    outputFileEdit_->setReadOnly(true);
+    outputFileEdit_->setPlaceholderText(QString::fromStdString(proposal.defaultOutputFile));
+    outputFileEdit_->setMinimumWidth(320);
+    auto* choose = Named(new QPushButton(QString::fromUtf8("参照...")), "OutputFileButton");
+    const QString proposed = QString::fromStdString(
+        proposal.outputFile.empty() ? proposal.defaultOutputFile : proposal.outputFile);
+    connect(choose, &QPushButton::clicked, this, [this, proposed] {
+      const QString current =
+          outputFileEdit_->text().isEmpty() ? proposed : outputFileEdit_->text();
+      const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("出力ファイル"),
+                                                        current, QString::fromUtf8("PDF (*.pdf)"));
+      if (!path.isEmpty()) outputFileEdit_->setText(path);
+    });
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(outputFileEdit_, 1);
+    layout->addWidget(choose);
+    return row;
   }
 
   QGroupBox* BuildRange(const PrintProposal& proposal) {
@@ -160,11 +209,42 @@ class PrintWindow : public PrinterDialogWindow {
     auto* form = new QFormLayout(box);
     form->addRow(QString::fromUtf8("部数"), copiesSpin_);
     form->addRow(collateCheck_);
+    if (proposal.writesFiles) {
+      auto* note = Named(new QLabel(QString::fromUtf8("PDF ファイルには 1 部だけ書き出されます")),
+                         "CopiesNote");
+      note->setWordWrap(true);
+      form->addRow(note);
+    }
+    writesFiles_ = proposal.writesFiles;
     return box;
+  }
+
+  // The printer-setup dialog for the printer chosen, preset from what was
+  // chosen there before for the same printer; its choice serves this job.
+  void ChooseProperties() {
+    const int index = ChosenPrinter();
+    DevModeBytes mode;
+    std::string port;
+    if (index == current_) {
+      mode = currentMode_;
+      port = currentPort_;
+    } else {
+      try {
+        CallPrinterDriver(printers_[size_t(index)], mode, DM_OUT_BUFFER);
+      } catch (const Exception&) {
+        return;
+      }
+    }
+    if (properties_) ApplyPrinterSetupChoice(*properties_, DevModeFields(mode));
+    if (std::optional<PrinterSetupChoice> choice =
+            ChoosePrinterProperties(printers_, index, mode, port))
+      properties_ = choice;
   }
 
   // Enables copies and collation as the printer at index honours them.
   void ShowPrinter(int index) override {
+    // What Properties chose belongs to the printer it was chosen for.
+    if (properties_ && properties_->printer != index) properties_.reset();
     DriverFields fields = currentFields_;
     if (index != current_) {
       // A driver that cannot report its defaults honours nothing.
@@ -176,6 +256,8 @@ class PrintWindow : public PrinterDialogWindow {
         fields = {};
       }
     }
+    // One file holds one copy, whatever the driver says.
+    if (writesFiles_) fields = {};
     copiesSpin_->setEnabled(fields.copies);
     if (!fields.copies) copiesSpin_->setValue(1);
     collateCheck_->setEnabled(fields.collate);
@@ -191,6 +273,11 @@ class PrintWindow : public PrinterDialogWindow {
   QSpinBox* toSpin_ = nullptr;
   QSpinBox* copiesSpin_ = nullptr;
   QCheckBox* collateCheck_ = nullptr;
+  QLineEdit* outputFileEdit_ = nullptr;
+  bool writesFiles_ = false;
+  DevModeBytes currentMode_;
+  std::string currentPort_;
+  std::optional<PrinterSetupChoice> properties_;
 };
 
 }  // namespace
@@ -213,6 +300,9 @@ bool TPrintDialog::Execute() {
   proposal.copies = std::clamp(copies_ > 0 ? copies_ : int(devMode.dmCopies), 1, kMaxCopies);
   proposal.collate = collate_;
   proposal.printToFile = printToFile_;
+  proposal.writesFiles = Printer()->WritesFiles();
+  proposal.outputFile = Printer()->OutputFile();
+  proposal.defaultOutputFile = Printer()->DefaultOutputFile();
 
   PrintWindow window(printers, current, proposal, [this] {
     if (OnShow) OnShow(this);
@@ -224,6 +314,7 @@ bool TPrintDialog::Execute() {
 
   const PrintChoice choice = window.Choice();
   EditPrinterDeviceMode(choice.printer, [&choice](DEVMODEA& edited) {
+    if (choice.properties) ApplyPrinterSetupChoice(*choice.properties, edited);
     if (edited.dmFields & DM_COPIES) edited.dmCopies = int16_t(choice.copies);
     if (edited.dmFields & DM_COLLATE)
       edited.dmCollate = choice.collate ? DMCOLLATE_TRUE : DMCOLLATE_FALSE;
@@ -236,5 +327,6 @@ bool TPrintDialog::Execute() {
   copies_ = choice.copies;
   collate_ = choice.collate;
   printToFile_ = choice.printToFile;
+  if (proposal.writesFiles) Printer()->SetOutputFile(choice.outputFile);
   return true;
 }

@@ -20,10 +20,21 @@
 // dialog has no help button, and a missing printer raises EPrinter whether or
 // not poWarning is set.
 //
+// Properties (PropertiesButton) opens the printer-setup dialog for the
+// printer chosen in the list; the paper, source and orientation chosen there
+// go into the device mode with the copies when OK is pressed, and are
+// dropped when another printer is chosen or the dialog is cancelled.
+//
 // The widgets carry stable object names (PrintDialog, PrinterCombo,
 // AllPagesRadio, SelectionRadio, PageNumsRadio, FromPageSpin, ToPageSpin,
 // CopiesSpin, CollateCheck, PrintToFileCheck, OkButton, CancelButton) so that
 // tests can drive the dialog.
+//
+// For printers that write files (TPrinter::WritesFiles) the dialog also shows
+// the output file (OutputFileEdit, chosen with a file dialog through
+// OutputFileButton; until then the file the back end would write shows
+// greyed) and says that a PDF holds one copy (CopiesNote, the copies fixed
+// at 1). OK makes the chosen file the printer object's OutputFile.
 #pragma once
 
 #include <cstdint>

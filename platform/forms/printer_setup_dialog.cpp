@@ -43,22 +43,19 @@ std::vector<DeviceCapabilityEntry> ReadDeviceCapabilityList(const char* device, 
 
 namespace {
 
-// What the user chose; a setting is absent when its control was disabled or
-// left without a choice.
-struct SetupChoice {
-  int printer = -1;
-  std::optional<int16_t> orientation;
-  std::optional<int16_t> paper;
-  std::optional<int16_t> source;
-};
+using SetupChoice = PrinterSetupChoice;
 
-void ApplyChoice(const SetupChoice& choice, DEVMODEA& devMode) {
+}  // namespace
+
+void ApplyPrinterSetupChoice(const PrinterSetupChoice& choice, DEVMODEA& devMode) {
   if (choice.orientation && (devMode.dmFields & DM_ORIENTATION))
     devMode.dmOrientation = *choice.orientation;
   if (choice.paper && (devMode.dmFields & DM_PAPERSIZE)) devMode.dmPaperSize = *choice.paper;
   if (choice.source && (devMode.dmFields & DM_DEFAULTSOURCE))
     devMode.dmDefaultSource = *choice.source;
 }
+
+namespace {
 
 // The dialog window. It shows the printer object's device mode for its
 // current printer and the driver's defaults for any other printer picked.
@@ -73,6 +70,9 @@ class SetupWindow : public PrinterDialogWindow {
     Build();
     ListPrinters();
   }
+
+  // Keeps the list on the printer it was opened for.
+  void FixPrinter() { findChild<QComboBox*>("PrinterCombo")->setEnabled(false); }
 
   SetupChoice Choice() const {
     SetupChoice choice;
@@ -181,6 +181,16 @@ bool TPrinterSetupDialog::Execute() {
     return false;
   const SetupChoice choice = window.Choice();
   EditPrinterDeviceMode(choice.printer,
-                        [&choice](DEVMODEA& devMode) { ApplyChoice(choice, devMode); });
+                        [&choice](DEVMODEA& devMode) { ApplyPrinterSetupChoice(choice, devMode); });
   return true;
+}
+
+std::optional<PrinterSetupChoice> ChoosePrinterProperties(const std::vector<std::string>& printers,
+                                                          int index,
+                                                          const std::vector<uint8_t>& mode,
+                                                          const std::string& port) {
+  SetupWindow window(printers, index, mode, port, [] {});
+  window.FixPrinter();
+  if (!window.Run([] {})) return std::nullopt;
+  return window.Choice();
 }

@@ -19,11 +19,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
+#include "platform/printing/devmode.h"
 
 struct DeviceCapabilityEntry {
   uint16_t code = 0;
@@ -36,6 +38,27 @@ struct DeviceCapabilityEntry {
 std::vector<DeviceCapabilityEntry> ReadDeviceCapabilityList(const char* device, const char* port,
                                                             uint16_t namesQuery,
                                                             uint16_t codesQuery, size_t nameSize);
+
+// What the user chose in the dialog; a setting is absent when its control
+// was disabled or left without a choice.
+struct PrinterSetupChoice {
+  int printer = -1;
+  std::optional<int16_t> orientation;
+  std::optional<int16_t> paper;
+  std::optional<int16_t> source;
+};
+
+// Writes the chosen settings that the device mode's fields offer into it.
+void ApplyPrinterSetupChoice(const PrinterSetupChoice& choice, DEVMODEA& devMode);
+
+// The dialog for one printer, as the print dialog's Properties button opens
+// it: the printer at Index of Printers, fixed, with the settings of Mode (its
+// device mode: the public fields and the driver's data) and Port. Returns the
+// choice, nothing when cancelled; the printer object is not touched.
+std::optional<PrinterSetupChoice> ChoosePrinterProperties(const std::vector<std::string>& printers,
+                                                          int index,
+                                                          const std::vector<uint8_t>& mode,
+                                                          const std::string& port);
 
 class TPrinterSetupDialog : public TComponent {
  public:

@@ -2,20 +2,31 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
 
 #include "platform/forms/accelerator.h"
+#include "platform/forms/application.h"
 
 TSpeedButton::TSpeedButton(TComponent* owner)
     : TControl(owner, new QWidget), glyph_(std::make_unique<TBitmap>()) {
   Widget()->setAttribute(Qt::WA_Hover);
+  // Reached with Tab, not taken by a click, so the mouse leaves the focus
+  // where it was.
+  Widget()->setFocusPolicy(Qt::TabFocus);
   SetBounds(0, 0, 23, 22);
 }
 
 TSpeedButton::~TSpeedButton() = default;
+
+void TSpeedButton::SetGlyphAt2x(const QImage& image) {
+  glyphAt2x_ = image;
+  Invalidate();
+}
 
 void TSpeedButton::SetNumGlyphs(int count) {
   if (count < 1 || count > 4) return;
@@ -71,11 +82,27 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 }
 
 bool TSpeedButton::WidgetEvent(QEvent* event) {
-  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-    hovered_ = event->type() == QEvent::Enter;
-    Invalidate();
+  switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::Leave:
+      hovered_ = event->type() == QEvent::Enter;
+      Invalidate();
+      return false;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      Invalidate();
+      return false;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                         key->key() == Qt::Key_Enter;
+      if (!press || (key->modifiers() & ~Qt::KeypadModifier) || !Enabled()) return false;
+      CallHandler(this, [this] { Click(); });
+      return true;
+    }
+    default:
+      return false;
   }
-  return false;
 }
 
 TSize TSpeedButton::GlyphSize() const {
@@ -139,13 +166,24 @@ void TSpeedButton::Paint(QPainter& painter) {
     option.state |= down ? QStyle::State_Sunken : QStyle::State_Raised;
     widget->style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &option, &painter, widget);
   }
+  if (widget->hasFocus()) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(widget);
+    focus.rect = area.adjusted(3, 3, -3, -3);
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, widget);
+  }
 
   Placement placement = Place();
   const int offset = down ? 1 : 0;
   if (!glyph_->Empty()) {
     const TSize size = GlyphSize();
     const int index = (!Enabled() && numGlyphs_ >= 2) ? 1 : 0;
-    const QImage image = glyph_->Image().copy(index * size.cx, 0, size.cx, size.cy);
+    const bool dense = painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1 &&
+                       glyphAt2x_.size() == 2 * glyph_->Image().size();
+    QImage image = dense ? glyphAt2x_.copy(2 * index * size.cx, 0, 2 * size.cx, 2 * size.cy)
+                         : glyph_->Image().copy(index * size.cx, 0, size.cx, size.cy);
+    if (dense) image.setDevicePixelRatio(2);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, dense);
     QPixmap pixmap = QPixmap::fromImage(image);
     if (!Enabled() && numGlyphs_ < 2)
       pixmap = widget->style()->generatedIconPixmap(QIcon::Disabled, pixmap, nullptr);

@@ -7,9 +7,11 @@
 // below the caption; Spacing is the gap between them and Margin the distance
 // from the edge (-1: glyph and caption centred together). A flat button shows
 // its border only under the mouse; a transparent one lets its parent show
-// through. A click with the left button inside the button runs Click.
+// through. A click with the left button inside the button runs Click; so do
+// Space and Enter while the button has the focus, which Tab gives it.
 #pragma once
 
+#include <QImage>
 #include <memory>
 
 #include "platform/forms/control.h"
@@ -27,6 +29,12 @@ class TSpeedButton : public TControl {
   TBitmap* Glyph() { return glyph_.get(); }
   // Redraws the button with the glyph's new pixels.
   void GlyphChanged() { Invalidate(); }
+  // The glyph drawn at twice its size, for screens of more than one device
+  // pixel per pixel (scale factors 1.5 and 2): shown there, scaled to the
+  // glyph's size, instead of Glyph scaled up. Ignored unless it is exactly
+  // twice Glyph's width and height; at scale 1 Glyph shows pixel for pixel.
+  const QImage& GlyphAt2x() const { return glyphAt2x_; }
+  void SetGlyphAt2x(const QImage& image);
   int NumGlyphs() const { return numGlyphs_; }
   // Values outside 1..4 are ignored.
   void SetNumGlyphs(int count);
@@ -68,6 +76,7 @@ class TSpeedButton : public TControl {
   TSize TextSize() const;
 
   std::unique_ptr<TBitmap> glyph_;
+  QImage glyphAt2x_;
   int numGlyphs_ = 1;
   TButtonLayout layout_ = blGlyphLeft;
   int spacing_ = 4;

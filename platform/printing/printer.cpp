@@ -1,11 +1,13 @@
 #include "platform/printing/printer.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cstring>
 
 #include "platform/classes/exceptions.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/job_document.h"
+#include "platform/printing/job_files.h"
 #include "platform/printing/printer_device_context.h"
 #include "platform/printing/spooler_choice.h"
 #include "platform/printing/undelivered_job.h"
@@ -39,6 +41,8 @@ struct TPrinter::State {
   const PrinterDriver* jobDriver = nullptr;
   DEVMODEA jobMode{};
   std::string jobTitle;
+  std::string outputFile;
+  std::string lastOutputFile;
   bool aborted = false;
   int pageNumber = 0;
 
@@ -189,6 +193,7 @@ void TPrinter::BeginDoc() {
   state_->jobMode = state_->PublicFields();
   state_->jobTitle = state_->title;
   state_->aborted = false;
+  state_->lastOutputFile.clear();
   state_->pageNumber = 1;
 }
 
@@ -202,15 +207,31 @@ void TPrinter::NewPage() {
 void TPrinter::EndDoc() {
   state_->RequirePrinting();
   const std::unique_ptr<JobDocument> job = state_->TakeJob();
-  const FinishedJob finished{job->Finish(), state_->jobTitle, job->Sheets(), *state_->jobDriver,
-                             state_->jobMode};
+  const FinishedJob finished{job->Finish(),      state_->jobTitle, job->Sheets(),
+                             *state_->jobDriver, state_->jobMode,  state_->outputFile};
   try {
-    CurrentSpooler().Submit(finished);
+    state_->lastOutputFile = CurrentSpooler().Deliver(finished);
   } catch (const EPrinter& error) {
     throw EPrinter(KeepUndeliveredJob(
         finished.pdfPath, finished.driver.Model().name + " - " + finished.title, error.Message()));
   }
 }
+
+const std::string& TPrinter::OutputFile() const { return state_->outputFile; }
+
+void TPrinter::SetOutputFile(const std::string& path) { state_->outputFile = path; }
+
+bool TPrinter::WritesFiles() const { return CurrentSpooler().WritesFiles(); }
+
+std::string TPrinter::DefaultOutputFile() const {
+  const std::string folder = CurrentSpooler().OutputFolder();
+  if (folder.empty()) return {};
+  return QDir(QString::fromStdString(folder))
+      .filePath(QString::fromStdString(JobFileStem(state_->title) + ".pdf"))
+      .toStdString();
+}
+
+const std::string& TPrinter::LastOutputFile() const { return state_->lastOutputFile; }
 
 void TPrinter::Abort() {
   state_->RequirePrinting();

@@ -79,6 +79,23 @@ class TPrinter {
   const std::string& Title() const;
   void SetTitle(const std::string& title);
 
+  // For printers that write files (WritesFiles): the file the next jobs
+  // write, replacing one that is there; empty (the default) lets the back
+  // end choose a new file in its folder. Printers that print ignore it.
+  const std::string& OutputFile() const;
+  void SetOutputFile(const std::string& path);
+  // Whether the installed printers write files the user keeps (the built-in
+  // PDF printer) rather than print on paper.
+  bool WritesFiles() const;
+  // The file a job titled Title() becomes when no output file is set:
+  // "<title>.pdf" in the back end's folder ("<title> (2).pdf" and so on when
+  // taken). Empty for printers that print.
+  std::string DefaultOutputFile() const;
+  // The file the last job became on a printer that writes files; empty after
+  // a job on a printer that prints, from BeginDoc until the job has ended
+  // and when its delivery failed.
+  const std::string& LastOutputFile() const;
+
   // Starts a job on the current printer with its device mode as it stands
   // now; the first sheet is open. Raises EPrinter when a job is running or
   // there is no printer.

@@ -21,6 +21,9 @@ struct FinishedJob {
   int pages = 0;
   const PrinterDriver& driver;
   DEVMODEA mode;
+  // For a back end that writes files: the file to write, replacing one that
+  // is there; empty lets the back end choose (TPrinter::SetOutputFile).
+  std::string outputFile = {};
 };
 
 class Spooler {
@@ -35,6 +38,17 @@ class Spooler {
   // what is left of it is removed after the call. Raises EPrinter when the
   // job cannot be delivered.
   virtual void Submit(const FinishedJob& job) = 0;
+  // Whether the printers write files the user keeps (the built-in PDF
+  // printer), so that the user can choose the file and learn where it went.
+  virtual bool WritesFiles() const { return false; }
+  // The folder a back end that writes files puts a job's file in.
+  virtual std::string OutputFolder() const { return {}; }
+  // Submits the job and returns the path of the file it became, for a back
+  // end that writes files; empty otherwise.
+  virtual std::string Deliver(const FinishedJob& job) {
+    Submit(job);
+    return {};
+  }
 
   // Reads the printer list again where the back end can (CUPS); the others
   // keep the list they were made with.

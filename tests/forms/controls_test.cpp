@@ -72,6 +72,76 @@ TEST_F(SpeedButtonTest, AltAndTheMarkedLetterClicksTheButton) {
   EXPECT_EQ(closed, 0);
 }
 
+TEST_F(SpeedButtonTest, TabReachesTheButtonAndSpaceOrEnterClicksIt) {
+  auto* first = Add<TSpeedButton>(0, 0, 80, 50);
+  auto* second = Add<TSpeedButton>(90, 0, 80, 50);
+  int clicks = 0;
+  second->OnClick = TNotifyEvent(nullptr, [&](TObject*) { ++clicks; });
+  first->Widget()->setFocus();
+  QTest::keyClick(first->Widget(), Qt::Key_Tab);
+  ASSERT_EQ(form->Widget()->focusWidget(), second->Widget());
+  QTest::keyClick(second->Widget(), Qt::Key_Space);
+  QTest::keyClick(second->Widget(), Qt::Key_Return);
+  QTest::keyClick(second->Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(clicks, 3);
+  QTest::keyClick(second->Widget(), Qt::Key_Space, Qt::ControlModifier);
+  QTest::keyClick(second->Widget(), Qt::Key_A);
+  EXPECT_EQ(clicks, 3) << "other keys";
+  QTest::mouseClick(first->Widget(), Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(form->Widget()->focusWidget(), second->Widget()) << "a click takes no focus";
+  second->SetEnabled(false);
+  QTest::keyClick(second->Widget(), Qt::Key_Space);
+  EXPECT_EQ(clicks, 3) << "disabled";
+}
+
+// Keys that no accelerator or focused control uses reach the form's
+// OnKeyDown as virtual-key codes.
+TEST_F(FormFixture, KeysNobodyUsedReachOnKeyDown) {
+  auto* print = Add<TSpeedButton>(0, 0, 80, 50);
+  print->SetCaption("印刷 (&P)");
+  std::vector<std::pair<WORD, TShiftState>> seen;
+  form->OnKeyDown = TKeyEvent(
+      nullptr, [&](TObject*, WORD& key, TShiftState shift) { seen.emplace_back(key, shift); });
+  // Sent to a button, which uses only Space and Enter: the rest goes up.
+  QWidget* window = print->Widget();
+  QTest::keyClick(window, Qt::Key_PageDown);
+  QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);  // the button's accelerator
+  QTest::keyClick(window, Qt::Key_Plus, Qt::ShiftModifier);
+  QTest::keyClick(window, Qt::Key_Plus, Qt::KeypadModifier);
+  QTest::keyClick(window, Qt::Key_Escape);
+  const std::vector<std::pair<WORD, TShiftState>> expected = {
+      {VK_NEXT, {}}, {'P', {ssCtrl}}, {VK_OEM_PLUS, {ssShift}}, {VK_ADD, {}}, {VK_ESCAPE, {}}};
+  EXPECT_EQ(seen, expected);
+}
+
+// On a device of two pixels per pixel the button shows its double glyph
+// pixel for pixel; at one pixel per pixel the glyph itself.
+TEST_F(SpeedButtonTest, DenseDevicesGetTheDoubleGlyph) {
+  auto* button = Add<TSpeedButton>(0, 0, 40, 40);
+  QImage glyph(16, 16, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  QImage large(32, 32, QImage::Format_RGB32);
+  large.fill(Qt::blue);
+  large.setPixel(0, 0, qRgb(0, 255, 0));
+  button->Glyph()->SetImage(glyph);
+  button->SetGlyphAt2x(large);
+  const TRect at = button->Place().glyph;
+  auto render = [&](qreal ratio) {
+    QImage target(QSize(40, 40) * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    target.fill(Qt::white);
+    button->Widget()->render(&target);
+    return target;
+  };
+  const QImage dense = render(2);
+  EXPECT_EQ(dense.pixel(2 * at.Left, 2 * at.Top), qRgb(0, 255, 0));
+  EXPECT_EQ(dense.pixel(2 * at.Left + 1, 2 * at.Top), qRgb(0, 0, 255));
+  EXPECT_EQ(render(1).pixel(at.Left, at.Top), qRgb(255, 0, 0));
+  button->SetGlyphAt2x(QImage(20, 20, QImage::Format_RGB32));  // not twice: ignored
+  EXPECT_EQ(render(2).pixel(2 * at.Left + 1, 2 * at.Top), qRgb(255, 0, 0));
+}
+
 TEST_F(SpeedButtonTest, GlyphAboveTheCaptionWithSpacing) {
   auto* button = Add<TSpeedButton>(0, 0, 80, 50);
   button->Glyph()->SetSize(48, 24);

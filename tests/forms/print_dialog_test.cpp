@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <functional>
@@ -27,7 +29,8 @@ void SetSpin(QDialog& dialog, const char* spin, int value) {
 
 class PrintDialogTest : public testing::Test {
  protected:
-  PrintDialogTest() : printers_("two-printers.json") {}
+  explicit PrintDialogTest(const std::string& printers = "two-printers.json")
+      : printers_(printers) {}
   ~PrintDialogTest() override { dialog_->Free(); }
 
   // Runs act on the dialog once it shows; act ends by clicking OK or Cancel.
@@ -244,6 +247,66 @@ TEST_F(PrintDialogTest, RefusesAnInvertedPageLimit) {
   ProposePages(1, 0);
   dialog_->SetMinPage(2);
   EXPECT_THROW(dialog_->Execute(), EInvalidOperation);
+}
+
+// For the built-in PDF printer the dialog shows the file the job becomes,
+// lets the user choose another and says that a PDF holds one copy.
+class PrintDialogToFile : public PrintDialogTest {
+ protected:
+  PrintDialogToFile() : PrintDialogTest(ScopedPrinters::kBuiltinOnly) {
+    setenv("ZELKOVA_PDF_DIR", "/srv/pdf", 1);
+    Printer()->SetTitle("Report");
+  }
+  ~PrintDialogToFile() override {
+    unsetenv("ZELKOVA_PDF_DIR");
+    Printer()->SetOutputFile("");
+  }
+};
+
+TEST_F(PrintDialogToFile, ShowsTheFileAndTakesTheChosenOne) {
+  struct Seen {
+    std::string text, placeholder;
+    bool copiesEnabled = true;
+    int copies = 0;
+    bool note = false;
+  } seen;
+  WhenDialogShows([&seen](QDialog& dialog) {
+    auto& edit = DialogChild<QLineEdit>(dialog, "OutputFileEdit");
+    seen = {edit.text().toStdString(), edit.placeholderText().toStdString(),
+            DialogChild<QSpinBox>(dialog, "CopiesSpin").isEnabled(),
+            DialogChild<QSpinBox>(dialog, "CopiesSpin").value(),
+            DialogChild<QLabel>(dialog, "CopiesNote").isVisible()};
+    edit.setText("/srv/pdf/chosen.pdf");
+    ClickDialogButton(dialog, "OkButton");
+  });
+  ASSERT_TRUE(dialog_->Execute());
+  EXPECT_EQ(seen.text, "");
+  EXPECT_EQ(seen.placeholder, "/srv/pdf/Report.pdf");
+  EXPECT_FALSE(seen.copiesEnabled);
+  EXPECT_EQ(seen.copies, 1);
+  EXPECT_TRUE(seen.note);
+  EXPECT_EQ(Printer()->OutputFile(), "/srv/pdf/chosen.pdf");
+
+  // The next dialog proposes the file chosen; cancelling keeps it.
+  WhenDialogShows([&seen](QDialog& dialog) {
+    seen.text = DialogChild<QLineEdit>(dialog, "OutputFileEdit").text().toStdString();
+    ClickDialogButton(dialog, "CancelButton");
+  });
+  EXPECT_FALSE(dialog_->Execute());
+  EXPECT_EQ(seen.text, "/srv/pdf/chosen.pdf");
+  EXPECT_EQ(Printer()->OutputFile(), "/srv/pdf/chosen.pdf");
+}
+
+TEST_F(PrintDialogTest, APrinterThatPrintsHasNoOutputFile) {
+  bool hasFile = true, hasNote = true;
+  WhenDialogShows([&](QDialog& dialog) {
+    hasFile = dialog.findChild<QLineEdit*>("OutputFileEdit") != nullptr;
+    hasNote = dialog.findChild<QLabel*>("CopiesNote") != nullptr;
+    ClickDialogButton(dialog, "OkButton");
+  });
+  ASSERT_TRUE(dialog_->Execute());
+  EXPECT_FALSE(hasFile);
+  EXPECT_FALSE(hasNote);
 }
 
 TEST(PrintDialogWithoutPrinters, RaisesAPrinterError) {

@@ -64,6 +64,33 @@ TEST(ButtonGlyphTest, EveryButtonHasItsOwnPicture) {
       EXPECT_NE(ButtonGlyphStrip(kButtons[i]), ButtonGlyphStrip(kButtons[j])) << i << " " << j;
 }
 
+// The strip for screens of twice the density is the same picture drawn
+// finer: each glyph pixel is a 2 x 2 block of mostly its colour, but the
+// strip is no blow-up of the small one (curves and slants get their own
+// pixels), and the disabled highlight sits one glyph pixel off.
+TEST(ButtonGlyphTest, TheDoubleStripIsTheSamePictureDrawnFiner) {
+  int redrawn = 0;
+  for (TqvButtonGlyph glyph : kButtons) {
+    SCOPED_TRACE(int(glyph));
+    const QImage small = ButtonGlyphStrip(glyph);
+    const QImage large = ButtonGlyphStrip(glyph, 2);
+    ASSERT_EQ(large.size(), QSize(96, 48));
+    int agreeing = 0;
+    for (int y = 0; y < small.height(); ++y)
+      for (int x = 0; x < small.width(); ++x) {
+        int same = 0;
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx)
+            if (large.pixel(2 * x + dx, 2 * y + dy) == small.pixel(x, y)) ++same;
+        if (same >= 2) ++agreeing;
+      }
+    EXPECT_GE(agreeing, small.width() * small.height() * 90 / 100);
+    if (large != small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation))
+      ++redrawn;
+  }
+  EXPECT_GE(redrawn, 3);
+}
+
 TEST(MenuGlyphTest, SixteenPixelPicturesEachItsOwn) {
   for (size_t i = 0; i < kMenuItems.size(); ++i) {
     const QImage image = MenuGlyph(kMenuItems[i]);

@@ -38,19 +38,34 @@ class ScopedVariable {
 
 class ScopedPrinters {
  public:
-  // File is a path, or a name of the shipped printers/ folder.
+  // File is a path, or a name of the shipped printers/ folder; kBuiltinOnly
+  // leaves the built-in PDF printer as the only one (no file, no scheduler).
   explicit ScopedPrinters(const std::string& file) {
-    const std::string path =
-        file.find('/') == std::string::npos ? SourcePath("printers/" + file) : file;
-    setenv("ZELKOVA_PRINTERS", path.c_str(), 1);
+    if (file == kBuiltinOnly) {
+      unsetenv("ZELKOVA_PRINTERS");
+      if (const char* server = std::getenv("CUPS_SERVER")) server_ = server;
+      setenv("CUPS_SERVER", "/nonexistent/zelkova-no-scheduler.sock", 1);
+    } else {
+      const std::string path =
+          file.find('/') == std::string::npos ? SourcePath("printers/" + file) : file;
+      setenv("ZELKOVA_PRINTERS", path.c_str(), 1);
+    }
     ReloadSpooler();
   }
   ~ScopedPrinters() {
     unsetenv("ZELKOVA_PRINTERS");
+    if (server_.empty())
+      unsetenv("CUPS_SERVER");
+    else
+      setenv("CUPS_SERVER", server_.c_str(), 1);
     ReloadSpooler();
   }
+  static constexpr const char* kBuiltinOnly = "";
   ScopedPrinters(const ScopedPrinters&) = delete;
   ScopedPrinters& operator=(const ScopedPrinters&) = delete;
+
+ private:
+  std::string server_;
 };
 
 // Writes text to a file of the test's temporary folder; its path.

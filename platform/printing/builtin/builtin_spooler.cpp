@@ -1,8 +1,11 @@
 #include "platform/printing/builtin/builtin_spooler.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSaveFile>
 #include <cstdlib>
 
+#include "platform/classes/exceptions.h"
 #include "platform/printing/devmode.h"
 #include "platform/printing/job_files.h"
 #include "platform/printing/standard_papers.h"
@@ -39,6 +42,17 @@ PrinterModel BuiltinModel() {
   return model;
 }
 
+// Writes the file at Source into Target through a temporary file beside it,
+// so that Target holds either its old content or the whole new one.
+void WriteCopy(const std::string& source, const std::string& target) {
+  QFile in(QString::fromStdString(source));
+  QSaveFile out(QString::fromStdString(target));
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+      out.write(in.readAll()) != in.size() || !out.commit())
+    throw EPrinter("Cannot write the printed document into " + target + ": " +
+                   out.errorString().toStdString());
+}
+
 std::vector<std::unique_ptr<PrinterDriver>> BuiltinDrivers() {
   std::vector<std::unique_ptr<PrinterDriver>> drivers;
   drivers.push_back(std::make_unique<PrinterDriver>(BuiltinModel()));
@@ -57,6 +71,11 @@ std::string BuiltinPdfFolder() {
   return QDir::home().filePath("ZelkovaPDF").toStdString();
 }
 
-void BuiltinSpooler::Submit(const FinishedJob& job) {
-  MovePdfIntoFolder(job.pdfPath, BuiltinPdfFolder(), JobFileStem(job.title));
+void BuiltinSpooler::Submit(const FinishedJob& job) { Deliver(job); }
+
+std::string BuiltinSpooler::Deliver(const FinishedJob& job) {
+  if (job.outputFile.empty())
+    return MovePdfIntoFolder(job.pdfPath, BuiltinPdfFolder(), JobFileStem(job.title)) + ".pdf";
+  WriteCopy(job.pdfPath, job.outputFile);
+  return job.outputFile;
 }

@@ -46,10 +46,14 @@ constexpr const char* kPrinterFile = R"({"printers": [{"name": "Bench Laser",
 const char* const kWords[] = {"請求書",   "Invoice", "合計金額", "delivery", "株式会社",
                               "quantity", "東京都",  "Zelkova",  "備考欄",   "printed"};
 
-// Every line of the document differs: its page and line number and a
-// rotation of the words.
+// Every line of the document differs: its run, page and line number and a
+// rotation of the words. Each run of a benchmark prints new lines, so that
+// no layout of an earlier run is reused.
+int run = 0;
+
 std::string LineText(int page, int line) {
-  std::string text = std::to_string(page) + "-" + std::to_string(line) + " ";
+  std::string text =
+      std::to_string(run) + ":" + std::to_string(page) + "-" + std::to_string(line) + " ";
   for (int w = 0; w < 8; ++w) {
     text += kWords[(page * 7 + line * 3 + w) % 10];
     text += w % 2 ? "　" : " ";
@@ -148,6 +152,7 @@ void Pdf_TextDocumentVsQPdfWriter(benchmark::State& state) {
   double engineNs = 0, printNs = 0, qtNs = 0;
   qint64 engineBytes = 0, qtBytes = 0;
   for (auto _ : state) {
+    ++run;
     QElapsedTimer timer;
     timer.start();
     RecordTextDocument(*prev, kPages);

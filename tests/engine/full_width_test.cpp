@@ -78,15 +78,15 @@ std::vector<char16_t> AsciiAndHalfWidthKatakana() {
   return all;
 }
 
-}  // namespace
-
-struct RangeCase {
+struct CharacterRange {
   const char* name;
   char16_t first;
   char16_t last;
 };
 
-class FullWidthAsIcu : public testing::TestWithParam<RangeCase> {};
+}  // namespace
+
+class FullWidthAsIcu : public testing::TestWithParam<CharacterRange> {};
 
 // ASCII and half-width katakana before every such character, kana, kanji
 // and full-width forms before the half-width marks: as ICU's rule set maps
@@ -108,13 +108,15 @@ TEST_P(FullWidthAsIcu, MapsEveryCharacterAndPairAsTheRuleSet) {
   EXPECT_EQ(mismatches, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, FullWidthAsIcu,
-    testing::Values(RangeCase{"Ascii", 0x20, 0x7E}, RangeCase{"HalfWidthKatakana", 0xFF61, 0xFF9F},
-                    RangeCase{"Hiragana", 0x3041, 0x3096}, RangeCase{"Katakana", 0x30A1, 0x30FF},
-                    RangeCase{"Kanji", 0x4E00, 0x9FFF}, RangeCase{"FullWidthForms", 0xFF01, 0xFF5E},
-                    RangeCase{"Latin1AndControls", 0x00, 0xFF}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ranges, FullWidthAsIcu,
+                         testing::Values(CharacterRange{"Ascii", 0x20, 0x7E},
+                                         CharacterRange{"HalfWidthKatakana", 0xFF61, 0xFF9F},
+                                         CharacterRange{"Hiragana", 0x3041, 0x3096},
+                                         CharacterRange{"Katakana", 0x30A1, 0x30FF},
+                                         CharacterRange{"Kanji", 0x4E00, 0x9FFF},
+                                         CharacterRange{"FullWidthForms", 0xFF01, 0xFF5E},
+                                         CharacterRange{"Latin1AndControls", 0x00, 0xFF}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RoundCase {
   double x;

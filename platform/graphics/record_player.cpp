@@ -259,7 +259,10 @@ struct RecordDrawer {
     if (r.options & (ETO_OPAQUE | ETO_CLIPPED)) {
       const QRect box = DeviceRect(full, r.rect);
       if (r.options & ETO_OPAQUE) painter.fillRect(box, ToQColor(state.bkColor));
-      if (r.options & ETO_CLIPPED) painter.setClipRect(box, Qt::IntersectClip);
+      if (r.options & ETO_CLIPPED) {
+        painter.setClipRect(box, Qt::IntersectClip);
+        player.appliedClip_.reset();
+      }
     }
     const std::shared_ptr<const LineLayout> line =
         SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
@@ -328,33 +331,51 @@ bool RecordPlayer::PrepareClip(const DrawingState& state) {
         QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
     clip = Intersect(clip, QRegion(device));
   }
-  if (!clip) {
+  if (clip && clip->isEmpty()) return false;
+  // A clip set again costs a clip path and a graphics state in a PDF.
+  if (appliedClip_ == clip) return true;
+  if (clip)
+    painter_.setClipRegion(*clip);
+  else
     painter_.setClipping(false);
-    return true;
-  }
-  if (clip->isEmpty()) return false;
-  painter_.setClipRegion(*clip);
+  appliedClip_ = std::move(clip);
   return true;
 }
 
-void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
-  if (!std::visit([](const auto& r) { return r.kDraws; }, record)) return;
-  painter_.save();
-  painter_.resetTransform();
+void RecordPlayer::DrawInDevicePixels(const MetaRecord& record, const DrawingState& state) {
+  if (!painter_.combinedTransform().isIdentity()) painter_.resetTransform();
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setBrush(Qt::NoBrush);
   if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
     painter_.setCompositionMode(PenComposition(state.pen.mode));
   if (PrepareClip(state)) std::visit(RecordDrawer(*this, state), record);
-  painter_.restore();
 }
 
+bool RecordPlayer::Draws(const MetaRecord& record) {
+  return std::visit([](const auto& r) { return r.kDraws; }, record);
+}
+
+void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
+  if (!Draws(record)) return;
+  painter_.save();
+  appliedClip_.reset();
+  DrawInDevicePixels(record, state);
+  painter_.restore();
+  appliedClip_.reset();
+}
+
+// One saved painter state for the whole list: the records after the first
+// set only what they change, a PDF gets no graphics state per record.
 void RecordPlayer::Play(const DisplayList& list) {
   DrawingState state;
+  painter_.save();
+  appliedClip_.reset();
   for (const MetaRecord& record : list.Records()) {
-    Draw(record, state);
+    if (Draws(record)) DrawInDevicePixels(record, state);
     ApplyRecord(state, record);
   }
+  painter_.restore();
+  appliedClip_.reset();
 }
 
 std::optional<QRegion> PainterClipInDevice(QPainter& painter) {

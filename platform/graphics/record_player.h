@@ -36,12 +36,19 @@ class RecordPlayer {
 
  private:
   friend struct RecordDrawer;
-  // Sets the painter clip for the state; false when nothing can be drawn.
+  static bool Draws(const MetaRecord& record);
+  // Draws a record with the painter in device pixels, leaving the painter's
+  // transform, hints, brush and clip as the record needed them.
+  void DrawInDevicePixels(const MetaRecord& record, const DrawingState& state);
+  // Sets the painter clip for the state unless it is set already; false when
+  // nothing can be drawn.
   bool PrepareClip(const DrawingState& state);
 
   QPainter& painter_;
   QTransform base_;
   std::optional<QRegion> outerClip_;
+  // The clip this player last set (none: clipping off); unknown while empty.
+  std::optional<std::optional<QRegion>> appliedClip_;
 };
 
 // The painter's clip in device pixels; none when it does not clip.

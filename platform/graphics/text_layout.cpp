@@ -37,6 +37,8 @@ LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool pref
   option.setUseDesignMetrics(true);
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
+  // Keeps the glyphs shaped for the layout for drawing it.
+  layout.setCacheEnabled(true);
   if (marked >= 0) {
     QTextCharFormat underline;
     underline.setFontUnderline(true);
@@ -51,7 +53,6 @@ LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool pref
   // The glyphs sit on the line's own baseline; the cell's baseline is the
   // font's design ascent.
   baseline_ = metrics_.ascent / scale_ - line.ascent();
-  runs_ = layout.glyphRuns();
 }
 
 double LineLayout::Width() const { return width_ * scale_ * metrics_.stretch; }
@@ -66,5 +67,6 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
     layout_->draw(&painter, QPointF(0, baseline_));
     return;
   }
+  std::call_once(runsTaken_, [this] { runs_ = layout_->glyphRuns(); });
   for (const QGlyphRun& run : runs_) painter.drawGlyphRun(QPointF(0, baseline_), run);
 }

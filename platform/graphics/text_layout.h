@@ -2,8 +2,8 @@
 // size with design metrics (no hinting), then scaled to the font's em height
 // and stretch. Measuring and drawing use the same layout, so the width that
 // DrawTextA aligns with is the width that is drawn. Onto an image the line is
-// drawn from its shaped glyph runs, which does not shape it again; other
-// painters (PDF, SVG) get it through the text layout, which passes the
+// drawn from its glyph runs, taken from the layout on the first such drawing;
+// other painters (PDF, SVG) get it through the text layout, which passes the
 // characters on with the glyphs so that the text stays text there.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "platform/graphics/font_metrics.h"
@@ -35,5 +36,8 @@ class LineLayout {
   double width_ = 0;     // reference pixels
   double baseline_ = 0;  // reference pixels below the cell top
   std::unique_ptr<QTextLayout> layout_;
-  QList<QGlyphRun> runs_;
+  // Only image painters draw the runs; a shared layout may be drawn from
+  // several threads.
+  mutable std::once_flag runsTaken_;
+  mutable QList<QGlyphRun> runs_;
 };

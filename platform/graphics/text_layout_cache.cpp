@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr size_t kCapacity = 512;
+// Enough for every line of a document of a hundred full pages, so that
+// printing it after the preview lays out nothing again; a layout with its
+// shaped glyphs holds about 4 to 6 KB, so the cache stays under 50 MB.
+constexpr size_t kCapacity = 8192;
 
 // The font record's bytes, the prefix flag and the text, in a buffer of the
 // calling thread so that a hit allocates nothing.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/graphics/drawing_state.h"
 
@@ -21,6 +22,15 @@ LOGFONTA Courier() {
 TEST(SharedLineLayout, SameFontAndTextShareOneLayout) {
   EXPECT_EQ(SharedLineLayout(Courier(), "Zelkova", true),
             SharedLineLayout(Courier(), "Zelkova", true));
+}
+
+// Every line of a long document stays laid out while the document is
+// played again.
+TEST(SharedLineLayout, HoldsTheLinesOfAHundredPageDocument) {
+  const auto first = SharedLineLayout(Courier(), "line 0", false);
+  for (int line = 1; line < 6000; ++line)
+    SharedLineLayout(Courier(), "line " + std::to_string(line), false);
+  EXPECT_EQ(SharedLineLayout(Courier(), "line 0", false), first);
 }
 
 struct VariantCase {

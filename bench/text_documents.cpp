@@ -1,0 +1,233 @@
+// Text-heavy documents side by side with Qt in the same run: 100 pages of 60
+// different lines of mixed Latin and Japanese at 10 pt, printed by the engine
+// into a PDF against QPdfWriter drawing the same lines directly, and one such
+// page replayed into an A4 image against QPicture. Each iteration runs both
+// sides; the counters give the ratio of the engine's time (and PDF bytes) to
+// Qt's, so a shared machine's load cancels out.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+
+#include "components/qvPrev.h"
+#include "platform/printing/printer.h"
+
+namespace {
+
+constexpr int kPages = 100;
+constexpr int kLines = 60;
+constexpr double kPoints = 10.0;
+constexpr const char* kFontName = "ＭＳ ゴシック";
+// Page units are 0.1 mm on A4.
+constexpr int kPageWidth = 2100;
+constexpr int kPageHeight = 2970;
+constexpr int kLeft = 150;
+constexpr int kRight = 1950;
+constexpr int kTop = 150;
+constexpr int kPitch = 44;
+
+constexpr const char* kPrinterFile = R"({"printers": [{"name": "Bench Laser",
+  "resolution": {"x": 600, "y": 600}, "fields": "0x00000303",
+  "papers": [{"code": 9, "name": "A4", "width": 4960, "height": 7014,
+              "margins": [120, 120, 120, 120]}]}]})";
+
+const char* const kWords[] = {"請求書",   "Invoice", "合計金額", "delivery", "株式会社",
+                              "quantity", "東京都",  "Zelkova",  "備考欄",   "printed"};
+
+// Every line of the document differs: its run, page and line number and a
+// rotation of the words. Each run of a benchmark prints new lines, so that
+// no layout of an earlier run is reused.
+int run = 0;
+
+std::string LineText(int page, int line) {
+  std::string text =
+      std::to_string(run) + ":" + std::to_string(page) + "-" + std::to_string(line) + " ";
+  for (int w = 0; w < 8; ++w) {
+    text += kWords[(page * 7 + line * 3 + w) % 10];
+    text += w % 2 ? "　" : " ";
+  }
+  return text + std::to_string(page * 1000 + line);
+}
+
+// A virtual 600 dpi A4 printer whose jobs go to a temporary folder.
+struct BenchPrinter {
+  QTemporaryDir folder;
+  QString jobs;
+  bool ready = false;
+
+  BenchPrinter() {
+    QFile file(folder.filePath("printers.json"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(kPrinterFile) < 0) return;
+    file.close();
+    jobs = folder.filePath("jobs");
+    setenv("ZELKOVA_PRINTERS", file.fileName().toUtf8().constData(), 1);
+    setenv("ZELKOVA_JOB_DIR", jobs.toUtf8().constData(), 1);
+    ReloadSpooler();
+    ready = true;
+  }
+  ~BenchPrinter() { ReloadSpooler(); }
+
+  // Bytes of the PDF files in the job folder, which is emptied.
+  qint64 TakeJobBytes() {
+    qint64 bytes = 0;
+    QDirIterator files(jobs, {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) bytes += QFileInfo(files.next()).size();
+    QDir(jobs).removeRecursively();
+    return bytes;
+  }
+};
+
+void RecordTextPage(TqvPrev& prev, int page) {
+  prev.SetFontName(kFontName);
+  prev.SetFontSize(kPoints);
+  for (int line = 0; line < kLines; ++line) {
+    const int top = kTop + line * kPitch;
+    prev.DrawTextLT(kLeft, kRight, top, top + kPitch, LineText(page, line));
+  }
+}
+
+void RecordTextDocument(TqvPrev& prev, int pages) {
+  prev.BeginDoc();
+  for (int page = 1; page <= pages; ++page) {
+    if (page > 1) prev.NewPage();
+    RecordTextPage(prev, page);
+  }
+  prev.EndDoc();
+}
+
+// The same lines drawn with a painter whose unit is 0.1 mm.
+void DrawTextPage(QPainter& painter, int page) {
+  QFont font(QString::fromUtf8(kFontName));
+  font.setPixelSize(qRound(kPoints * 254 / 72));
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  for (int line = 0; line < kLines; ++line) {
+    const int top = kTop + line * kPitch;
+    painter.drawText(QRect(QPoint(kLeft, top), QPoint(kRight - 1, top + kPitch - 1)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     QString::fromStdString(LineText(page, line)));
+  }
+}
+
+qint64 WriteWithQPdfWriter(const QString& path) {
+  {
+    QPdfWriter writer(path);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    painter.setWindow(0, 0, kPageWidth, kPageHeight);
+    for (int page = 1; page <= kPages; ++page) {
+      if (page > 1) writer.newPage();
+      DrawTextPage(painter, page);
+    }
+  }
+  const qint64 bytes = QFileInfo(path).size();
+  QFile::remove(path);
+  return bytes;
+}
+
+// Counters "ratio" (engine / Qt time, recording plus printing), "print_ratio"
+// (printing a recorded document only) and "bytes_ratio" (PDF sizes).
+void Pdf_TextDocumentVsQPdfWriter(benchmark::State& state) {
+  BenchPrinter printer;
+  if (!printer.ready) {
+    state.SkipWithError("cannot write the printer file");
+    return;
+  }
+  TComponent form(nullptr);
+  auto* prev = new TqvPrev(&form);
+  const QString qtPath = printer.folder.filePath("qt.pdf");
+  double engineNs = 0, printNs = 0, qtNs = 0;
+  qint64 engineBytes = 0, qtBytes = 0;
+  for (auto _ : state) {
+    ++run;
+    QElapsedTimer timer;
+    timer.start();
+    RecordTextDocument(*prev, kPages);
+    const qint64 recorded = timer.nsecsElapsed();
+    prev->Print();
+    const qint64 engine = timer.nsecsElapsed();
+    engineNs += double(engine);
+    printNs += double(engine - recorded);
+    state.PauseTiming();
+    engineBytes = printer.TakeJobBytes();
+    state.ResumeTiming();
+    timer.restart();
+    qtBytes = WriteWithQPdfWriter(qtPath);
+    qtNs += double(timer.nsecsElapsed());
+  }
+  state.counters["qt_ms"] = qtNs / 1e6 / double(state.iterations());
+  state.counters["ratio"] = engineNs / qtNs;
+  state.counters["print_ratio"] = printNs / qtNs;
+  state.counters["bytes_ratio"] = qtBytes ? double(engineBytes) / double(qtBytes) : 0;
+}
+BENCHMARK(Pdf_TextDocumentVsQPdfWriter)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// One text page replayed into an A4 image at the given resolution: the
+// engine's stored page against a QPicture of the same lines. "ratio" is the
+// time of the whole replay including the white fill, "net_ratio" the ratio
+// with the fill alone taken off both sides.
+void Replay_TextPageVsQPicture(benchmark::State& state) {
+  BenchPrinter printer;
+  if (!printer.ready) {
+    state.SkipWithError("cannot write the printer file");
+    return;
+  }
+  const int dpi = int(state.range(0));
+  TComponent form(nullptr);
+  auto* prev = new TqvPrev(&form);
+  RecordTextDocument(*prev, 1);
+  const TMetafile* page = prev->StoredPage(1);
+  QPicture picture;
+  {
+    QPainter painter(&picture);
+    DrawTextPage(painter, 1);
+  }
+  QImage image(qRound(kPageWidth * dpi / 254.0), qRound(kPageHeight * dpi / 254.0),
+               QImage::Format_RGB32);
+  const QRectF target(0, 0, image.width(), image.height());
+  double engineNs = 0, qtNs = 0, fillNs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    image.fill(Qt::white);
+    fillNs += double(timer.nsecsElapsed());
+    timer.restart();
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      page->Draw(painter, target);
+    }
+    engineNs += double(timer.nsecsElapsed());
+    timer.restart();
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.scale(double(image.width()) / kPageWidth, double(image.height()) / kPageHeight);
+      painter.drawPicture(0, 0, picture);
+    }
+    qtNs += double(timer.nsecsElapsed());
+  }
+  state.counters["qt_ms"] = qtNs / 1e6 / double(state.iterations());
+  state.counters["ratio"] = engineNs / qtNs;
+  state.counters["net_ratio"] = (engineNs - fillNs) / (qtNs - fillNs);
+}
+BENCHMARK(Replay_TextPageVsQPicture)
+    ->Arg(96)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+}  // namespace

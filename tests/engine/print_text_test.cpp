@@ -1,0 +1,80 @@
+// A printed text page looks as the page drawn straight into an image: the
+// job's PDF, rendered back, carries the same ink within a pixel.
+#include <QImage>
+#include <QPainter>
+#include <string>
+
+#include "tests/engine/print_fixture.h"
+#include "tests/printing/pdf_pages.h"
+
+namespace {
+
+constexpr int kRenderDpi = 150;
+
+// Ink of an image: pixels darker than mid-grey; any shade of grey counts as
+// coverage, where an anti-aliased edge may fall.
+bool Ink(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+bool Covered(const QImage& image, int x, int y) {
+  return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+         qGray(image.pixel(x, y)) < 224;
+}
+
+struct InkMatch {
+  int ink = 0;        // ink pixels of the first image
+  int unmatched = 0;  // of them, those with nothing of the second within a pixel
+};
+
+InkMatch MatchWithinAPixel(const QImage& a, const QImage& b) {
+  InkMatch match;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      if (!Ink(a, x, y)) continue;
+      ++match.ink;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = Covered(b, x + dx, y + dy);
+      if (!near) ++match.unmatched;
+    }
+  return match;
+}
+
+// The page drawn into an image of the sheet, the page's origin on the
+// sheet's corner.
+QImage DirectRendering(TqvPrev& prev, QSize sheet) {
+  QImage image(sheet, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  prev.StoredPage(1)->Draw(painter, QRectF(0, 0, prev.DocPageWidth() * kRenderDpi / 254.0,
+                                           prev.DocPageHeight() * kRenderDpi / 254.0));
+  return image;
+}
+
+}  // namespace
+
+TEST_F(PrintTest, TextPageInThePdfMatchesTheDirectRendering) {
+  if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler's pdfinfo and pdftoppm are not installed";
+  auto* prev = new PrintProbe(&form_);
+  prev->BeginDoc();
+  prev->SetFontName("ＭＳ ゴシック");
+  prev->SetFontSize(10);
+  for (int line = 0; line < 20; ++line) {
+    const int top = 150 + 44 * line;
+    prev->DrawTextLT(150, 1950, top, top + 44,
+                     std::to_string(line) + " 請求書 Invoice　合計金額 delivery 株式会社");
+  }
+  prev->DrawTextRB(150, 1950, 1200, 1300, "Zelkova 右寄せ");
+  prev->DrawRectangle(140, 1960, 140, 1310);
+  prev->EndDoc();
+  prev->Print();
+  const QImage printed = RenderPdfPage(jobs_.OnlyPdf(), 1, kRenderDpi);
+  ASSERT_FALSE(printed.isNull());
+  const QImage direct = DirectRendering(*prev, printed.size());
+  const InkMatch printedInDirect = MatchWithinAPixel(printed, direct);
+  const InkMatch directInPrinted = MatchWithinAPixel(direct, printed);
+  EXPECT_GT(printedInDirect.ink, 10000);
+  // The two rasterisers differ on the edges of dense glyphs (under 2%);
+  // text moved by two pixels leaves 15% unmatched.
+  EXPECT_LE(printedInDirect.unmatched, printedInDirect.ink / 25);
+  EXPECT_LE(directInPrinted.unmatched, directInPrinted.ink / 25);
+}

@@ -333,7 +333,7 @@ bool RecordPlayer::PrepareClip(const DrawingState& state) {
   }
   if (clip && clip->isEmpty()) return false;
   // A clip set again costs a clip path and a graphics state in a PDF.
-  if (appliedClip_ == clip) return true;
+  if (appliedClip_ && *appliedClip_ == clip) return true;
   if (clip)
     painter_.setClipRegion(*clip);
   else

@@ -117,6 +117,25 @@ TEST(Metafile, StretchHonoursTheTargetClip) {
   EXPECT_EQ(surface.InkBounds(), QRect(10, 20, 40, 40));
 }
 
+// A text clipped to its rectangle clips only itself: what the page draws
+// after it, outside that rectangle, still shows.
+TEST(Metafile, ClippedTextLeavesTheRecordsAfterItUnclipped) {
+  TMetafile page;
+  page.SetMMWidth(2540);
+  page.SetMMHeight(2540);
+  {
+    TMetafileCanvas canvas(&page, nullptr);
+    RECT box{0, 0, 40, 20};
+    DrawTextA(canvas.Handle(), "Zelkova", -1, &box, DT_LEFT);
+    canvas.Pen()->SetStyle(psClear);
+    canvas.Brush()->SetColor(clBlack);
+    canvas.Rectangle(TRect(60, 60, 90, 90));
+  }
+  PixelSurface surface(96, 96);
+  TCanvas(surface.dc()).StretchDraw(TRect(0, 0, 96, 96), &page);
+  EXPECT_FALSE(surface.IsWhite(75, 75));
+}
+
 TEST(Metafile, PageStretchedIntoAnotherMetafilePlaysTheSame) {
   TMetafile page;
   RecordSquare(page, clBlack, TRect(10, 10, 30, 40));

@@ -30,6 +30,16 @@ QTransform LogicalToDevice(const DrawingState& state) {
                     state.viewportOrg.Y - state.windowOrg.Y * sy);
 }
 
+QTransform TextCellToDevice(const DrawingState& state, TPoint origin) {
+  const QTransform mapping = LogicalToDevice(state);
+  const QPointF at = mapping.map(QPointF(origin.X, origin.Y));
+  QTransform cell;
+  cell.translate(at.x(), at.y());
+  cell.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
+  if (state.font.lfEscapement) cell.rotate(-state.font.lfEscapement / 10.0);
+  return cell;
+}
+
 TPoint LogicalPointToDevice(const DrawingState& state, TPoint logical) {
   const QPointF device = LogicalToDevice(state).map(QPointF(logical.X, logical.Y));
   return {RoundHalfAway(device.x()), RoundHalfAway(device.y())};

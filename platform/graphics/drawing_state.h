@@ -48,6 +48,10 @@ struct DrawingState {
 
 // The logical-to-device transform of the state (real-valued, unrounded).
 QTransform LogicalToDevice(const DrawingState& state);
+// Device pixels of a text's character cell whose top-left corner is at the
+// logical Origin: the text stays upright under the state's mapping (only its
+// scale applies) and turns by the font's escapement.
+QTransform TextCellToDevice(const DrawingState& state, TPoint origin);
 // A logical point in device pixels, rounded half away from zero.
 TPoint LogicalPointToDevice(const DrawingState& state, TPoint logical);
 // A device point in logical units, rounded half away from zero.

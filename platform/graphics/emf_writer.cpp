@@ -311,15 +311,8 @@ class EmfWriter {
     const TextRun& run = *record.run;
     const std::shared_ptr<const LineLayout> line =
         SharedLineLayout(state.font, run.text, (run.options & TEXT_PREFIX) != 0);
-    // As the player places it: upright under the context's mapping, the
-    // cell's top-left at the origin; the base applies in full.
-    const QTransform mapping = LogicalToDevice(state);
-    const QPointF origin = mapping.map(QPointF(record.origin.X, record.origin.Y));
-    QTransform cell;
-    cell.translate(origin.x(), origin.y());
-    cell.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
-    if (state.font.lfEscapement) cell.rotate(-state.font.lfEscapement / 10.0);
-    cell *= base;
+    // Placed as the player places it; the base applies in full.
+    const QTransform cell = TextCellToDevice(state, record.origin) * base;
     const double scaleX = std::hypot(cell.m11(), cell.m12());
     const double scaleY = std::hypot(cell.m21(), cell.m22());
     const FontMetrics& metrics = line->Metrics();

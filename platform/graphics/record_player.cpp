@@ -266,15 +266,8 @@ struct RecordDrawer {
     }
     const std::shared_ptr<const LineLayout> line =
         SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
-    // Text stays upright under the context's own mapping; the base transform
-    // (a stretch-draw, possibly mirrored) applies in full.
-    const QTransform mapping = LogicalToDevice(state);
-    const QPointF origin = mapping.map(QPointF(record.origin.X, record.origin.Y));
-    QTransform text;
-    text.translate(origin.x(), origin.y());
-    text.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
-    if (state.font.lfEscapement) text.rotate(-state.font.lfEscapement / 10.0);
-    painter.setTransform(text * player.base_);
+    // The base transform (a stretch-draw, possibly mirrored) applies in full.
+    painter.setTransform(TextCellToDevice(state, record.origin) * player.base_);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (state.bkMode == OPAQUE)

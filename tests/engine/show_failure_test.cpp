@@ -71,6 +71,9 @@ TEST_P(ShowFailureTest, WindowIsClosedAndUnlinkedAndTheErrorReachesTheCaller) {
   EXPECT_TRUE(prev->FIdle);
   Application()->ProcessMessages();
   EXPECT_TRUE(destroyed);
+  // The next window is released on closing and freed only after this body
+  // has returned; the handler must not outlive the flag it sets.
+  prev->OnFormDestroy = {};
   EXPECT_EQ(prev->ComponentCount(), 1) << "only the internal printer settings are left";
 
   GetParam().mend(*prev);

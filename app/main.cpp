@@ -1,6 +1,7 @@
 // The test program Zelkova: one window with a button that records a test page
 // and previews it. "--headless-demo" runs the demonstration of
-// app/headless_demo.h instead of the message loop.
+// app/headless_demo.h instead of the message loop; "--extended-view" turns on
+// the preview window's extended view (page field, zoom box, thumbnails).
 #include <QApplication>
 #include <cstring>
 #include <iostream>
@@ -10,8 +11,19 @@
 #include "platform/forms/application.h"
 #include "platform/graphics/font_aliases.h"
 
+namespace {
+
+bool HasOption(int argc, char** argv, const char* option) {
+  for (int index = 1; index < argc; ++index)
+    if (std::strcmp(argv[index], option) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const bool headless = argc > 1 && std::strcmp(argv[1], "--headless-demo") == 0;
+  const bool headless = HasOption(argc, argv, "--headless-demo");
+  const bool extendedView = HasOption(argc, argv, "--extended-view");
   LoadFontAliases();
   QApplication qtApplication(argc, argv);
   int status = 0;
@@ -20,6 +32,7 @@ int main(int argc, char** argv) {
     Application()->MainFormOnTaskBar = true;
     TForm1* Form1 = nullptr;
     Application()->CreateForm(Form1);
+    if (extendedView) Form1->qvPrev1->SetExtendedView(true);
     if (headless) {
       for (const std::string& path : RunHeadlessDemo(*Form1, HeadlessDemoFolder()))
         std::cout << path << "\n";

@@ -44,6 +44,7 @@ class TPrinterSetupDialog;
 class TCoolBar;
 class TSpeedButton;
 struct TqvImageBounds;
+class TqvPrevExtendedView;
 
 class TqvPrevForm : public TForm {
  public:
@@ -66,6 +67,9 @@ class TqvPrevForm : public TForm {
   // Enables or disables one tool button, keeping the enabled ones on top
   // of their themed overlap.
   void SetButtonEnabled(TControl* Button, bool Enabled);
+  // The extended view (QVPREVFRMExtended.h) while the engine's ExtendedView
+  // is on and the window has been shown; nullptr otherwise.
+  TqvPrevExtendedView* ExtendedView() const { return FExtendedView; }
 
   // Published components, in declaration order.
   TStatusBar* StatusBar = nullptr;
@@ -155,6 +159,9 @@ class TqvPrevForm : public TForm {
   // printer settings back from their snapshot. A failure of that is kept in
   // failure unless an earlier one is there.
   void RestorePrinterSettingsAfter(std::exception_ptr& failure);
+  // On every showing: a fresh extended view when the engine asks for one,
+  // none otherwise.
+  void UpdateExtendedView();
 
   TCustomqvPrev* FPrev = nullptr;
   bool FViewReady = false;
@@ -168,4 +175,7 @@ class TqvPrevForm : public TForm {
   // The buttons' widths from the form resource: the themed widening is
   // applied to these, so arranging again does not widen the buttons again.
   std::array<int, 13> FResourceButtonWidths{};
+  TqvPrevExtendedView* FExtendedView = nullptr;
+
+  friend class TqvPrevExtendedView;
 };

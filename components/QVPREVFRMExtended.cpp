@@ -12,7 +12,7 @@
 
 #include "components/QVPREVFRM.h"
 #include "components/QVPREVFRMFit.h"
-#include "components/QVPREVFRMThumbnails.h"
+#include "components/QVPREVFRMPageGrid.h"
 #include "components/QVPREVFRMZoomPercent.h"
 #include "components/qvPrev.h"
 #include "platform/forms/application.h"
@@ -67,25 +67,67 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   for (double percent : kListedPercents) zoomBox_->addItem(Text(ZoomPercentText(percent)));
   zoomBox_->setMinimumWidth(100);
   barLayout->addWidget(zoomBox_);
+  barLayout->addSpacing(16);
+  layoutBox_ = new QComboBox;
+  for (const char* name : {"単頁", "見開き", "一覧"}) layoutBox_->addItem(Text(name));
+  barLayout->addWidget(layoutBox_);
   barLayout->addStretch();
 
   stripPanel_ = new TPanel(this);
   stripPanel_->SetBevelOuter(bvNone);
   stripPanel_->SetParent(form.DisplayPanel);
-  strip_ = new TqvThumbnailStrip(*form.FPrev);
+  strip_ = AddGrid(stripPanel_, TqvPageGridKind::Strip, &TqvPrevExtendedView::GoToPage);
   stripPanel_->SetBounds(0, 0, strip_->sizeHint().width(), form.DisplayPanel->Height());
   stripPanel_->SetAlign(alLeft);
-  auto* stripLayout = new QVBoxLayout(stripPanel_->Widget());
-  stripLayout->setContentsMargins(0, 0, 0, 0);
-  stripLayout->addWidget(strip_);
+  // Facing pages and the overview share the page view's place; one of them
+  // shows at a time, instead of the scroll box.
+  gridPanel_ = new TPanel(this);
+  gridPanel_->SetBevelOuter(bvNone);
+  gridPanel_->SetVisible(false);
+  gridPanel_->SetParent(form.DisplayPanel);
+  gridPanel_->SetAlign(alClient);
+  facing_ = AddGrid(gridPanel_, TqvPageGridKind::Facing, &TqvPrevExtendedView::GoToPage);
+  overview_ =
+      AddGrid(gridPanel_, TqvPageGridKind::Overview, &TqvPrevExtendedView::OverviewPageChosen);
 
   QObject::connect(pageField_, &QLineEdit::returnPressed,
                    [this] { EnterPageText(pageField_->text().toStdString()); });
   QObject::connect(zoomBox_, &QComboBox::activated, [this](int index) { ChooseZoom(index); });
   QObject::connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed,
                    [this] { EnterZoomText(zoomBox_->currentText().toStdString()); });
-  strip_->OnPageChosen = [this](int page) { GoToPage(page); };
+  QObject::connect(layoutBox_, &QComboBox::activated,
+                   [this](int index) { SetLayout(TqvPageLayout(index)); });
   ViewChanged();
+}
+
+TqvPageGrid* TqvPrevExtendedView::AddGrid(TPanel* panel, TqvPageGridKind kind,
+                                          void (TqvPrevExtendedView::*chosen)(int)) {
+  auto* grid = new TqvPageGrid(*form_.FPrev, kind);
+  grid->OnPageChosen = [this, chosen](int page) { (this->*chosen)(page); };
+  if (!panel->Widget()->layout()) {
+    auto* layout = new QVBoxLayout(panel->Widget());
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  panel->Widget()->layout()->addWidget(grid);
+  return grid;
+}
+
+void TqvPrevExtendedView::SetLayout(TqvPageLayout layout) {
+  layout_ = layout;
+  layoutBox_->setCurrentIndex(int(layout));
+  facing_->setVisible(layout == TqvPageLayout::Facing);
+  overview_->setVisible(layout == TqvPageLayout::Overview);
+  form_.ScrollBox1->SetVisible(layout == TqvPageLayout::Single);
+  gridPanel_->SetVisible(layout != TqvPageLayout::Single);
+  // The grid shown gets its size now, so that the current page is scrolled
+  // into a view of the right size.
+  gridPanel_->Widget()->layout()->activate();
+  ViewChanged();
+}
+
+void TqvPrevExtendedView::OverviewPageChosen(int page) {
+  GoToPage(page);
+  SetLayout(TqvPageLayout::Single);
 }
 
 void TqvPrevExtendedView::GoToPage(int page) {
@@ -160,8 +202,10 @@ void TqvPrevExtendedView::ViewChanged() {
   pageField_->setText(shown ? Text(PageFieldText(prev->FCurrentPage, prev->FPageCount))
                             : QString());
   zoomBox_->setEditText(shown ? Text(ZoomPercentText(CurrentZoomPercent())) : QString());
-  strip_->SetDocument(shown ? prev->StoredPageCount() : 0, prev->GetDocPageAspect());
-  strip_->SetCurrentPage(shown ? prev->FCurrentPage : 0);
+  for (TqvPageGrid* grid : {strip_, facing_, overview_}) {
+    grid->SetDocument(shown ? prev->StoredPageCount() : 0, prev->GetDocPageAspect());
+    grid->SetCurrentPage(shown ? prev->FCurrentPage : 0);
+  }
 }
 
 double TqvPrevExtendedView::ScreenDotsPerInch() const {

@@ -1,8 +1,11 @@
 // The preview window's extended view, shown when the engine's ExtendedView
 // property is on: a bar under the tool bar with a page field ("143 / 200",
-// Enter jumps) and a zoom box (the zoom as a percentage of the page's real
-// size on this screen; fit page, fit width, 50 to 400 % or any typed value),
-// and a strip of page thumbnails to the left of the page.
+// Enter jumps), a zoom box (the zoom as a percentage of the page's real
+// size on this screen; fit page, fit width, 50 to 400 % or any typed value)
+// and a layout box (single page, facing pages, overview of all pages), and a
+// strip of page thumbnails to the left of the page. Facing pages and the
+// overview take the place of the page view; a click on one of their pages
+// shows it, and from the overview goes back to the single page.
 //
 // The view only adds controls; it reaches pages and zoom through the
 // window's own paths: a page goes through the navigation button handlers
@@ -23,7 +26,11 @@ class QLineEdit;
 class QLabel;
 class TPanel;
 class TqvPrevForm;
-class TqvThumbnailStrip;
+class TqvPageGrid;
+enum class TqvPageGridKind;
+
+// How the page area shows the document.
+enum class TqvPageLayout { Single, Facing, Overview };
 
 class TqvPrevExtendedView : public TComponent {
  public:
@@ -46,6 +53,10 @@ class TqvPrevExtendedView : public TComponent {
   // a text that names no page or zoom puts the current value back.
   void EnterPageText(const std::string& text);
   void EnterZoomText(const std::string& text);
+  // Shows the document as Layout asks.
+  void SetLayout(TqvPageLayout layout);
+  TqvPageLayout Layout() const { return layout_; }
+
   // Takes the zoom box's list entry Index (0 fit page, 1 fit width, then
   // the percentages).
   void ChooseZoom(int index);
@@ -58,12 +69,19 @@ class TqvPrevExtendedView : public TComponent {
   TPanel* StripPanel() const { return stripPanel_; }
   QLineEdit* PageField() const { return pageField_; }
   QComboBox* ZoomBox() const { return zoomBox_; }
-  TqvThumbnailStrip* Strip() const { return strip_; }
+  QComboBox* LayoutBox() const { return layoutBox_; }
+  TqvPageGrid* Strip() const { return strip_; }
+  TqvPageGrid* Facing() const { return facing_; }
+  TqvPageGrid* Overview() const { return overview_; }
 
  private:
   // Physical dots per inch of the screen the window is on.
   double ScreenDotsPerInch() const;
   int DocPageWidth() const;
+  // A grid of Kind in Panel, reporting chosen pages to Chosen.
+  TqvPageGrid* AddGrid(TPanel* panel, TqvPageGridKind kind,
+                       void (TqvPrevExtendedView::*chosen)(int));
+  void OverviewPageChosen(int page);
 
   TqvPrevForm& form_;
   TPanel* bar_ = nullptr;
@@ -71,5 +89,10 @@ class TqvPrevExtendedView : public TComponent {
   QLineEdit* pageField_ = nullptr;
   QLabel* pageLabel_ = nullptr;
   QComboBox* zoomBox_ = nullptr;
-  TqvThumbnailStrip* strip_ = nullptr;
+  QComboBox* layoutBox_ = nullptr;
+  TPanel* gridPanel_ = nullptr;
+  TqvPageGrid* strip_ = nullptr;
+  TqvPageGrid* facing_ = nullptr;
+  TqvPageGrid* overview_ = nullptr;
+  TqvPageLayout layout_ = TqvPageLayout::Single;
 };

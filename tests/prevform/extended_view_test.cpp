@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "components/QVPREVFRMExtended.h"
-#include "components/QVPREVFRMThumbnails.h"
+#include "components/QVPREVFRMPageGrid.h"
 #include "components/QVPREVFRMZoomPercent.h"
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"
@@ -248,7 +248,7 @@ TEST_F(ExtendedViewTest, AClickOnAThumbnailShowsItsPageAsTheButtonsWould) {
   ShowExtended(10);
   SecondViewer buttons(10, true);
   buttons.Press(Times(2, kNext));
-  TqvThumbnailStrip* strip = View()->Strip();
+  TqvPageGrid* strip = View()->Strip();
   QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->PictureRect(3).center());
   EXPECT_EQ(State(), ViewState(*buttons.window, *buttons.prev));
   EXPECT_EQ(strip->CurrentPage(), 3);
@@ -256,7 +256,7 @@ TEST_F(ExtendedViewTest, AClickOnAThumbnailShowsItsPageAsTheButtonsWould) {
 
 TEST_F(ExtendedViewTest, ThumbnailsAreDrawnOnlyInViewAndCachedWithinTheirBound) {
   ShowExtended(200);
-  TqvThumbnailStrip* strip = View()->Strip();
+  TqvPageGrid* strip = View()->Strip();
   strip->viewport()->grab();
   const auto [first, last] = strip->PagesInView();
   EXPECT_EQ(first, 1);
@@ -283,6 +283,86 @@ TEST_F(ExtendedViewTest, ThumbnailsRaiseNoViewEvents) {
   View()->Strip()->viewport()->grab();
   EXPECT_GT(View()->Strip()->Pictures().Drawn(), 0);
   EXPECT_TRUE(events_.empty());
+}
+
+struct GridClickCase {
+  const char* name;
+  TqvPageLayout layout;
+  int start;  // of 10 pages
+  int clicked;
+  std::vector<Click> buttons;  // from the start page, to the same state
+  TqvPageLayout after;
+};
+
+class GridClickTest : public ExtendedViewTest, public testing::WithParamInterface<GridClickCase> {};
+
+TEST_P(GridClickTest, AClickedPageReachesTheStateOfTheButtons) {
+  const GridClickCase& click = GetParam();
+  ShowExtended(10);
+  SecondViewer buttons(10, true);
+  Press(Times(click.start - 1, kNext));
+  buttons.Press(Times(click.start - 1, kNext));
+  buttons.Press(click.buttons);
+  View()->SetLayout(click.layout);
+  TqvPageGrid* grid = click.layout == TqvPageLayout::Facing ? View()->Facing() : View()->Overview();
+  grid->viewport()->grab();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->PictureRect(click.clicked).center());
+  EXPECT_EQ(State(), ViewState(*buttons.window, *buttons.prev));
+  EXPECT_EQ(View()->Layout(), click.after);
+  EXPECT_EQ(window_->ScrollBox1->Visible(), click.after == TqvPageLayout::Single);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridClickTest,
+    testing::Values(
+        GridClickCase{"FacingNext", TqvPageLayout::Facing, 2, 3, {kNext}, TqvPageLayout::Facing},
+        GridClickCase{"FacingFirst", TqvPageLayout::Facing, 3, 1, {kFirst}, TqvPageLayout::Facing},
+        GridClickCase{"OverviewFar", TqvPageLayout::Overview, 1, 8, Times(7, kNext),
+                      TqvPageLayout::Single},
+        GridClickCase{
+            "OverviewLast", TqvPageLayout::Overview, 4, 10, {kLast}, TqvPageLayout::Single}),
+    [](const testing::TestParamInfo<GridClickCase>& info) { return info.param.name; });
+
+// As a printed book: page 1 alone on the right, then 2 on the left of 3.
+TEST_F(ExtendedViewTest, FacingPagesPutOddPagesOnTheRight) {
+  ShowExtended(5);
+  View()->SetLayout(TqvPageLayout::Facing);
+  TqvPageGrid* facing = View()->Facing();
+  EXPECT_EQ(facing->PictureRect(1).left(), facing->PictureRect(3).left());
+  EXPECT_LT(facing->PictureRect(2).right(), facing->PictureRect(3).left());
+  EXPECT_EQ(facing->PictureRect(2).top(), facing->PictureRect(3).top());
+  EXPECT_GT(facing->PictureRect(2).top(), facing->PictureRect(1).bottom());
+  EXPECT_EQ(facing->PictureRect(4).left(), facing->PictureRect(2).left());
+  // A spread is as tall as the view holds.
+  EXPECT_LE(facing->PictureRect(1).height(), facing->viewport()->height());
+  EXPECT_GT(facing->PictureRect(1).height(), facing->viewport()->height() / 2);
+}
+
+TEST_F(ExtendedViewTest, TheOverviewDrawsOnlyThePagesInViewAndFollowsPaging) {
+  ShowExtended(200);
+  View()->SetLayout(TqvPageLayout::Overview);
+  TqvPageGrid* overview = View()->Overview();
+  overview->viewport()->grab();
+  const auto [first, last] = overview->PagesInView();
+  EXPECT_GT(overview->Columns(), 1);
+  EXPECT_EQ(overview->Pictures().Drawn(), last - first + 1);
+  EXPECT_LT(last, 200);
+  Press({kLast});
+  EXPECT_EQ(overview->CurrentPage(), 200);
+  EXPECT_EQ(overview->PagesInView().second, 200);
+}
+
+TEST_F(ExtendedViewTest, BackToTheSinglePageTheViewIsAsItWas) {
+  ShowExtended(10);
+  Press({kZoomUp});
+  const std::string before = State();
+  View()->SetLayout(TqvPageLayout::Overview);
+  EXPECT_FALSE(window_->ScrollBox1->Visible());
+  View()->SetLayout(TqvPageLayout::Facing);
+  View()->SetLayout(TqvPageLayout::Single);
+  EXPECT_TRUE(window_->ScrollBox1->Visible());
+  EXPECT_EQ(State(), before);
 }
 
 QImage Grab(TqvPrevForm* window) {

@@ -34,7 +34,9 @@ void TqvPageGrid::SetCurrentPage(int page) {
     const int pitch = CellSize().height();
     const int top = (page - 1 + LeadingCells()) / Columns() * pitch;
     QScrollBar* bar = verticalScrollBar();
-    if (top < bar->value())
+    // A spread fills the view: it snaps to the top, showing nothing of the
+    // spread before it.
+    if (top < bar->value() || kind_ == TqvPageGridKind::Facing)
       bar->setValue(top);
     else if (top + pitch > bar->value() + viewport()->height())
       bar->setValue(top + pitch - viewport()->height());

@@ -334,6 +334,9 @@ TEST_F(ExtendedViewTest, FacingPagesPutOddPagesOnTheRight) {
   EXPECT_EQ(facing->PictureRect(2).top(), facing->PictureRect(3).top());
   EXPECT_GT(facing->PictureRect(2).top(), facing->PictureRect(1).bottom());
   EXPECT_EQ(facing->PictureRect(4).left(), facing->PictureRect(2).left());
+  // The spread of the current page fills the view from its top.
+  Press({kNext, kNext, kNext});
+  EXPECT_EQ(facing->PictureRect(4).top(), TqvPageGrid::kMargin);
   // A spread is as tall as the view holds.
   EXPECT_LE(facing->PictureRect(1).height(), facing->viewport()->height());
   EXPECT_GT(facing->PictureRect(1).height(), facing->viewport()->height() / 2);

@@ -368,6 +368,24 @@ TEST_F(ExtendedViewTest, BackToTheSinglePageTheViewIsAsItWas) {
   EXPECT_EQ(State(), before);
 }
 
+// A modeless window stays open while the application records a new
+// document; the engine shows its page, and the thumbnails are drawn anew.
+TEST_F(ExtendedViewTest, ANewDocumentInTheOpenWindowIsDrawnAnew) {
+  ShowExtended(3);
+  TqvPageGrid* strip = View()->Strip();
+  const QImage before = strip->viewport()->grab().toImage();
+  const long drawn = strip->Pictures().Drawn();
+  prev_->BeginDoc();
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) prev_->NewPage();
+    prev_->DrawRectangle(1000, 1900, 1500, 2800);
+  }
+  prev_->EndDoc();
+  window_->DisplayPage();
+  EXPECT_NE(strip->viewport()->grab().toImage(), before);
+  EXPECT_EQ(strip->Pictures().Drawn(), 2 * drawn);
+}
+
 QImage Grab(TqvPrevForm* window) {
   Application()->ProcessMessages();
   return window->Widget()->grab().toImage();

@@ -29,6 +29,10 @@ namespace {
 
 using Click = void (TqvPrevForm::*)(TObject*);
 
+void Press(TqvPrevForm* window, const std::vector<Click>& clicks) {
+  for (Click click : clicks) (window->*click)(window);
+}
+
 // A second engine and window with the fixture's window settings, so that
 // one window can be driven by the buttons and the other by the extended view.
 struct SecondViewer {
@@ -55,9 +59,7 @@ struct SecondViewer {
     window->Free();
     Application()->ProcessMessages();
   }
-  void Press(const std::vector<Click>& clicks) {
-    for (Click click : clicks) (window->*click)(window);
-  }
+  void Press(const std::vector<Click>& clicks) { ::Press(window, clicks); }
 
   // The fixture's window is the application's "qvPrevForm"; this one
   // belongs elsewhere.
@@ -99,9 +101,7 @@ class ExtendedViewTest : public PreviewWindowTest {
     ASSERT_NE(View(), nullptr);
   }
   TqvPrevExtendedView* View() const { return window_->ExtendedView(); }
-  void Press(const std::vector<Click>& clicks) {
-    for (Click click : clicks) (window_->*click)(window_);
-  }
+  void Press(const std::vector<Click>& clicks) { ::Press(window_, clicks); }
   std::string State() { return ViewState(*window_, *prev_); }
 };
 
@@ -200,15 +200,18 @@ TEST_F(ExtendedViewTest, APercentageReachesTheStateOfTheZoomStepThatShowedIt) {
   }
 }
 
+struct TypedZoom {
+  const char* text;
+  double percent;  // 0: refused
+};
+
+const TypedZoom kTypedZooms[] = {{"100 %", 100}, {"250%", 250}, {" 75 ", 75},
+                                 {"5 %", 0},     {"401", 0},    {"abc", 0}};
+
 TEST_F(ExtendedViewTest, TypedPercentagesZoomAndOthersPutTheShownValueBack) {
   ShowExtended(3);
   const TRect fitted = window_->Image1->BoundsRect();
-  struct Typed {
-    const char* text;
-    double percent;  // 0: refused
-  };
-  for (const Typed typed : {Typed{"100 %", 100}, Typed{"250%", 250}, Typed{" 75 ", 75},
-                            Typed{"5 %", 0}, Typed{"401", 0}, Typed{"abc", 0}}) {
+  for (const TypedZoom& typed : kTypedZooms) {
     SCOPED_TRACE(typed.text);
     Press({kWhole});
     View()->ZoomBox()->setEditText(typed.text);

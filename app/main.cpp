@@ -2,9 +2,10 @@
 // and previews it. "--headless-demo" runs the demonstration of
 // app/headless_demo.h instead of the message loop; "--mdi" shows the preview
 // as an MDI child of the main form (app/mdi_demo.h); "--zoom-at-pointer" turns
-// on the preview window's zoom that keeps the point under the pointer.
+// on the preview window's zoom that keeps the point under the pointer;
+// "--extended-view" turns on its extended view (page field, zoom box,
+// thumbnails).
 #include <QApplication>
-#include <algorithm>
 #include <cstring>
 #include <iostream>
 
@@ -14,14 +15,21 @@
 #include "platform/forms/application.h"
 #include "platform/graphics/font_aliases.h"
 
+namespace {
+
+bool HasOption(int argc, char** argv, const char* option) {
+  for (int index = 1; index < argc; ++index)
+    if (std::strcmp(argv[index], option) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const auto given = [&](const char* option) {
-    return std::any_of(argv + 1, argv + argc,
-                       [option](const char* arg) { return std::strcmp(arg, option) == 0; });
-  };
-  const bool headless = given("--headless-demo");
-  const bool mdi = given("--mdi");
-  const bool zoomAtPointer = given("--zoom-at-pointer");
+  const bool headless = HasOption(argc, argv, "--headless-demo");
+  const bool mdi = HasOption(argc, argv, "--mdi");
+  const bool zoomAtPointer = HasOption(argc, argv, "--zoom-at-pointer");
+  const bool extendedView = HasOption(argc, argv, "--extended-view");
   LoadFontAliases();
   QApplication qtApplication(argc, argv);
   int status = 0;
@@ -31,6 +39,7 @@ int main(int argc, char** argv) {
     TForm1* Form1 = nullptr;
     Application()->CreateForm(Form1);
     Form1->qvPrev1->SetFormZoomAtPointer(zoomAtPointer);
+    if (extendedView) Form1->qvPrev1->SetExtendedView(true);
     if (headless) {
       for (const std::string& path : RunHeadlessDemo(*Form1, HeadlessDemoFolder()))
         std::cout << path << "\n";

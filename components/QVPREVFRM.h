@@ -45,6 +45,7 @@ class TPrinterSetupDialog;
 class TCoolBar;
 class TSpeedButton;
 struct TqvImageBounds;
+class TqvPrevExtendedView;
 
 // When a key or the wheel may press a tool button.
 enum class TqvButtonUse : uint8_t { WhenEnabled, WhenOffered };
@@ -70,6 +71,9 @@ class TqvPrevForm : public TForm {
   // Enables or disables one tool button, keeping the enabled ones on top
   // of their themed overlap.
   void SetButtonEnabled(TControl* Button, bool Enabled);
+  // The extended view (QVPREVFRMExtended.h) while the engine's ExtendedView
+  // is on and the window has been shown; nullptr otherwise.
+  TqvPrevExtendedView* ExtendedView() const { return FExtendedView; }
 
   // Published components, in declaration order.
   TStatusBar* StatusBar = nullptr;
@@ -176,6 +180,9 @@ class TqvPrevForm : public TForm {
   // was at the zoom anchor before a step (image bounds Before) is there again
   // (QVPREVFRMZoomAnchor.cpp).
   void KeepZoomAnchor(const TRect& Before);
+  // On every showing: a fresh extended view when the engine asks for one,
+  // none otherwise.
+  void UpdateExtendedView();
 
   TCustomqvPrev* FPrev = nullptr;
   bool FViewReady = false;
@@ -194,4 +201,7 @@ class TqvPrevForm : public TForm {
   // The buttons' widths from the form resource: the themed widening is
   // applied to these, so arranging again does not widen the buttons again.
   std::array<int, 13> FResourceButtonWidths{};
+  TqvPrevExtendedView* FExtendedView = nullptr;
+
+  friend class TqvPrevExtendedView;
 };

@@ -1,6 +1,7 @@
 // The preview window's page view: set-up, page display, frame and shadow,
 // fit and zoom, page navigation, button states and the status bar.
 #include "components/QVPREVFRM.h"
+#include "components/QVPREVFRMExtended.h"
 #include "components/QVPREVFRMFit.h"
 #include "components/qvPrev.h"
 #include "components/qvSetPrinter.h"
@@ -23,6 +24,7 @@ void ShowScrollBars(TScrollBox* box, bool visible) {
 void TqvPrevForm::InitView() {
   ScrollBox1->SetDoubleBuffered(true);
   FViewReady = true;
+  UpdateExtendedView();
   Image1->SetAnchors({akLeft, akTop});
   Image1->SetStretch(true);
   SetCaption(FPrev->Title());
@@ -90,6 +92,7 @@ void TqvPrevForm::PlaceFrame() {
   const TRect frame = FrameBounds(image);
   Shape1->SetBounds(frame.Left, frame.Top, frame.Width(), frame.Height());
   if (FPrev->OnResize) FPrev->OnResize(this, FPrev->FCurrentPage);
+  if (FExtendedView) FExtendedView->ViewChanged();
 }
 
 void TqvPrevForm::PageWholeBtnClick(TObject*) {

@@ -183,6 +183,10 @@ class TCustomqvPrev : public TComponent {
   void SetImageShade(bool value) { FImageShade = value; }
   TColor FormColor() const { return FFormColor; }
   void SetFormColor(TColor value) { FFormColor = value; }
+  // The preview window's extended view (page entry, zoom box, thumbnail
+  // strip); off by default, and then the window is exactly the plain one.
+  bool ExtendedView() const { return FExtendedView; }
+  void SetExtendedView(bool value) { FExtendedView = value; }
   TqvSetPrinter* qvSetPrinter() const { return FqvSetPrinter; }
   void SetqvSetPrinter(TqvSetPrinter* value);
 
@@ -407,6 +411,7 @@ class TCustomqvPrev : public TComponent {
   int32_t FBottomMargin = 0;
   int32_t FHeaderMargin = 0;
   int32_t FFooterMargin = 0;
+  bool FExtendedView = false;
 
  private:
   // The open page's canvas; raises EInvalidOperation when no page is open.
@@ -423,6 +428,7 @@ class TCustomqvPrev : public TComponent {
 
   // The preview window reaches the component's state as its own unit does.
   friend class TqvPrevForm;
+  friend class TqvPrevExtendedView;
 };
 
 // The class applications place on a form: it publishes the properties and

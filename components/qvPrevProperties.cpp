@@ -1,9 +1,11 @@
 // The published properties of the preview component, as the component
-// streams see them: TCustomqvPrev publishes ImageDrag, ImageShade and
-// FormColor with their declared defaults (a stored form omits them at the
-// default); TqvPrev publishes the other forty-three without a default, so a
-// stored form carries them unless they are empty (a string, an unassigned
-// event, an empty icon). With the platform's Name and Tag that makes 48.
+// streams see them: TCustomqvPrev publishes ImageDrag, ImageShade,
+// FormColor and ExtendedView with their declared defaults (a stored form
+// omits them at the default, so forms stored before ExtendedView existed read
+// and write as they did); TqvPrev publishes the other forty-three without a
+// default, so a stored form carries them unless they are empty (a string, an
+// unassigned event, an empty icon). With the platform's Name and Tag that
+// makes 49.
 //
 // Colours are stored by their clXxx names and cursors by their crXxx names
 // when one matches, sets and enumerations by their members' identifiers.
@@ -19,7 +21,9 @@ namespace {
         .Boolean("ImageDrag", &TCustomqvPrev::ImageDrag, &TCustomqvPrev::SetImageDrag, true)
         .Boolean("ImageShade", &TCustomqvPrev::ImageShade, &TCustomqvPrev::SetImageShade, true)
         .Integer("FormColor", &TCustomqvPrev::FormColor, &TCustomqvPrev::SetFormColor, clBtnFace)
-        .Idents(ColorIdents());
+        .Idents(ColorIdents())
+        .Boolean("ExtendedView", &TCustomqvPrev::ExtendedView, &TCustomqvPrev::SetExtendedView,
+                 false);
 
 [[maybe_unused]] const auto kqvPrev =
     PublishedProperties<TqvPrev>("TqvPrev", "TCustomqvPrev")
@@ -31,7 +35,8 @@ namespace {
         .Integer("HeaderMargin", &TqvPrev::HeaderMargin, &TqvPrev::SetHeaderMargin, noDefault)
         .Integer("FooterMargin", &TqvPrev::FooterMargin, &TqvPrev::SetFooterMargin, noDefault)
         .Integer("PageCount", &TqvPrev::PageCount, &TqvPrev::SetPageCount, noDefault)
-        .Set("BtnOptions", SetBitsGetter(&TqvPrev::BtnOptions), SetBitsSetter(&TqvPrev::SetBtnOptions),
+        .Set("BtnOptions", SetBitsGetter(&TqvPrev::BtnOptions),
+             SetBitsSetter(&TqvPrev::SetBtnOptions),
              {"boPrintBtn", "boPrinterSetBtn", "boFirstPageBtn", "boPriorPageBtn", "boNextPageBtn",
               "boLastPageBtn", "boZoomDownBtn", "boZoomUpBtn", "boPageWholeBtn", "boPageWidthBtn",
               "boHelpBtn", "boInfoBtn", "boCloseBtn"},

@@ -13,6 +13,6 @@ cmake --build build -j "${JOBS:-$(nproc)}" --target Zelkova component_stream
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display found: running Zelkova headless (offscreen)."
-  QT_QPA_PLATFORM=offscreen exec build/app/Zelkova --headless-demo
+  QT_QPA_PLATFORM=offscreen exec build/app/Zelkova --headless-demo "$@"
 fi
-exec build/app/Zelkova
+exec build/app/Zelkova "$@"

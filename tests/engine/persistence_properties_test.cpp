@@ -45,9 +45,9 @@ class PropertiesTest : public EngineTest {};
 
 }  // namespace
 
-// ImageDrag, ImageShade and FormColor sit at their declared defaults; the
-// empty strings, the empty icon and the unassigned events are left out; the
-// rest is always written.
+// ImageDrag, ImageShade, FormColor and ExtendedView sit at their declared
+// defaults; the empty strings, the empty icon and the unassigned events are
+// left out; the rest is always written.
 TEST_F(PropertiesTest, ANewComponentWritesThePropertiesWithoutDefaults) {
   TqvPrev* prev = NewPrev();
   prev->SetName("qvPrev1");
@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "FormColor = clInfoBk"},
         ValueCase{"ImageDrag", [](TqvPrev& p) { p.SetImageDrag(false); }, "ImageDrag = False"},
         ValueCase{"ImageShade", [](TqvPrev& p) { p.SetImageShade(false); }, "ImageShade = False"},
+        ValueCase{"ExtendedView", [](TqvPrev& p) { p.SetExtendedView(true); },
+                  "ExtendedView = True"},
         ValueCase{"BtnOptions",
                   [](TqvPrev& p) {
                     p.SetBtnOptions({boPrinterSetBtn, boHelpBtn, boCloseBtn});

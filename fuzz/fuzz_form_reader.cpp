@@ -96,6 +96,16 @@ std::vector<uint8_t> Saved(TForm& form) {
   return stream.Bytes();
 }
 
+TOwned<TForm> ReadBack(const std::string& className, const std::vector<uint8_t>& saved) {
+  TOwned<TForm> form = NewRoot(className);
+  try {
+    ReadStream(*form, saved);
+  } catch (const Exception&) {
+    FuzzFailure("a saved form does not read back");
+  }
+  return form;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
@@ -126,14 +136,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const std::vector<uint8_t> saved = Saved(*form);
   form.reset();
-  TOwned<TForm> again = NewRoot(className);
-  try {
-    ReadStream(*again, saved);
-  } catch (const Exception&) {
-    FuzzFailure("a saved form does not read back");
+  TOwned<TForm> again = ReadBack(className, saved);
+  // A stored value whose error was absorbed keeps what was read before the
+  // error, and the component's Loaded did not run for it: the first save may
+  // differ from what its reading saves. From then on the bytes must stay.
+  if (!IsFormOfItsOwn(className)) {
+    const std::vector<uint8_t> settled = Saved(*again);
+    if (Saved(*ReadBack(className, settled)) != settled)
+      FuzzFailure("a saved form saves to other bytes once read back");
   }
-  if (!IsFormOfItsOwn(className) && Saved(*again) != saved)
-    FuzzFailure("a saved form saves to other bytes once read back");
   RestoreEngineSettings(*again);
   return 0;
 }

@@ -415,6 +415,12 @@ class TCustomqvPrev : public TComponent {
   friend class TqvPrevForm;
 };
 
+// Acts on the removal of the preview window it is linked to and on the
+// insertion and removal of printer-settings components.
+template <>
+inline constexpr TNotificationInterest kNotificationInterest<TCustomqvPrev> =
+    TNotificationInterest::Watched;
+
 // The class applications place on a form: it publishes the properties and
 // events.
 class TqvPrev : public TCustomqvPrev {

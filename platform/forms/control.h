@@ -238,6 +238,11 @@ class TControl : public TComponent {
   int anchorGapBottom_ = 0;
 };
 
+// Acts only on the removal of the popup menu, which it is linked to.
+template <>
+inline constexpr TNotificationInterest kNotificationInterest<TControl> =
+    TNotificationInterest::Links;
+
 class TWinControl : public TControl {
  public:
   ZELKOVA_CLASS_NAME(TWinControl)

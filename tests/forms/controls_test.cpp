@@ -298,3 +298,30 @@ TEST(MenuItems, NoItemBecomesItsOwnSubItem) {
   EXPECT_EQ(outer->Parent(), menu->Items());
   EXPECT_EQ(inner->Parent(), outer);
 }
+
+struct PopupMenuRemovalCase {
+  const char* name;
+  bool ownedThroughAGroup;
+};
+
+class PopupMenuRemovalTest : public testing::TestWithParam<PopupMenuRemovalCase> {};
+
+// A control made the way a form's stream makes it is not told of every
+// removal, but still of that of the popup menu it refers to, however deep the
+// form owns it.
+TEST_P(PopupMenuRemovalTest, AControlForgetsAPopupMenuItsFormGivesUp) {
+  TOwned<TForm> form(new TForm(nullptr));
+  TComponent* owner =
+      GetParam().ownedThroughAGroup ? NewComponent<TComponent>(form.get()) : form.get();
+  auto* panel = NewComponent<TPanel>(owner);
+  auto* menu = NewComponent<TPopupMenu>(form.get());
+  panel->SetPopupMenu(menu);
+  form->RemoveComponent(menu);
+  TOwned<TPopupMenu> given(menu);
+  EXPECT_EQ(panel->PopupMenu(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, PopupMenuRemovalTest,
+                         testing::Values(PopupMenuRemovalCase{"OwnedByTheForm", false},
+                                         PopupMenuRemovalCase{"OwnedThroughAGroup", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

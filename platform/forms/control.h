@@ -295,6 +295,8 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
 
   std::vector<TControl*> controls_;
+  // How many of controls_ are aligned (not alNone).
+  int alignedControls_ = 0;
   TSize lastClientSize_;
   bool doubleBuffered_ = false;
   bool tabStop_ = false;

@@ -144,6 +144,20 @@ TEST_F(FormFixture, AlignedControlsShareTheClientArea) {
   EXPECT_GT(client->Width(), 400);
 }
 
+// A control aligned before it gets its parent is laid out as one aligned
+// after; the space of one that goes is given back.
+TEST_F(FormFixture, AControlAlignedBeforeItGetsItsParentIsLaidOut) {
+  auto* client = new TPanel(form.get());
+  client->SetAlign(alClient);
+  client->SetParent(form.get());
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 400, 300));
+  auto* top = Add<TPanel>(0, 0, 10, 54);
+  top->SetAlign(alTop);
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 54, 400, 300));
+  top->Free();
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 400, 300));
+}
+
 TEST_F(FormFixture, StatusBarPanelsAreLaidOutFromTheLeft) {
   auto* bar = Add<TStatusBar>(0, 0, 400, 26);
   bar->Panels()->Add()->SetWidth(300);

@@ -3,8 +3,9 @@
 // the preview engine TqvPrev, of TPanel side by side, and of TPanel nested as
 // deep as the reader allows, each under a TForm root and read with every
 // class of the program registered; the form is freed again in the timing.
-// The argument is the stream's size in bytes; the 1 MB form should take
-// less than a second and "per_entry" should stay flat as the size grows.
+// The argument is the stream's size in bytes; "per_entry" should stay flat
+// as the size grows until the reader refuses the stream for the cost of what
+// it would create ("refused"), and every size should take less than a second.
 // Run it with ZELKOVA_PRINTERS=printers/two-printers.json for the printers
 // the tests use.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "components/qvPrev.h"
+#include "platform/classes/exceptions.h"
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/reader.h"
 #include "platform/classes/value_writer.h"
@@ -46,21 +48,29 @@ TMemoryStream FormOfEntries(const std::string& className, int64_t bytes, int dep
 }
 
 // Reads the form of entries of class T named className, checking that the
-// entries became components of that class.
+// entries became components of that class, or that the reader refused the
+// stream for what it would create ("refused").
 template <class T>
 void ReadForm(benchmark::State& state, const std::string& className, int depth) {
   int64_t entries = 0;
   TMemoryStream stream = FormOfEntries(className, state.range(0), depth, entries);
+  bool refused = false;
   for (auto _ : state) {
     stream.SetPosition(0);
     TOwned<TForm> form(new TForm(nullptr));
-    stream.ReadComponent(form.get());
-    if (form->ComponentCount() != entries || !dynamic_cast<T*>(form->Components(0))) {
+    try {
+      stream.ReadComponent(form.get());
+    } catch (const EReadError& e) {
+      refused = e.Message().find("more components than one read may") != std::string::npos;
+      if (!refused) state.SkipWithError(e.Message().c_str());
+    }
+    if (!dynamic_cast<T*>(form->Components(0)) || (!refused && form->ComponentCount() != entries)) {
       state.SkipWithError("the form does not hold the entries of the stream");
       return;
     }
   }
   state.counters["entries"] = double(entries);
+  state.counters["refused"] = refused;
   state.counters["per_entry"] =
       benchmark::Counter(double(state.iterations()) * double(entries),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -53,6 +53,8 @@ class TCustomqvPrev : public TComponent {
 
   // Takes the first text snapshot of the printer settings.
   void Loaded() override;
+  // Its own printer settings, their snapshot and a page store.
+  int ReadCost() const override { return 100; }
   // Falls back to "Default" when a printer-settings component goes; links an
   // inserted one in design mode.
   void Notification(TComponent* component, TOperation operation) override;

@@ -140,6 +140,9 @@ class TComponent : public TPersistent {
 
   // Called once all stored values of the component have been read.
   virtual void Loaded();
+  // What creating and reading this component costs a reader, in units of a
+  // plain component's cost (TReader::kMaxReadCost bounds one read).
+  virtual int ReadCost() const { return 1; }
 
   // Design position of a non-visual component: Left in the low and Top in
   // the high 16 bits.

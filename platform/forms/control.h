@@ -187,6 +187,8 @@ class TControl : public TComponent {
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
   void Loaded() override;
+  // A widget of its own, laid out and styled with its parent.
+  int ReadCost() const override { return 100; }
 
  protected:
   // Widget: the control's widget, which the control owns from now on.

@@ -56,6 +56,8 @@ void TqvPrevForm::FormCreate(TObject*) {
     FPrev = prev;
     prev->FFormName = Name();
     prev->FForm = this;
+    // It hears of this window's removal through the link, not as the owner's.
+    FreeNotification(prev);
     prev->MakeDocument();
     ApplyFormSettings();
     break;

@@ -12,7 +12,7 @@ const char* const kDefaultSetPrinterName = "Default";
 }  // namespace
 
 TCustomqvPrev::TCustomqvPrev(TComponent* owner) : TComponent(owner) {
-  FDefaultSetPrinter = new TqvSetPrinter(this);
+  FDefaultSetPrinter = NewComponent<TqvSetPrinter>(this);
   FDefaultSetPrinter->SetName(kDefaultSetPrinterName);
   FNoPrinter = FDefaultSetPrinter->CountPrinters() == 0;
   if (!FNoPrinter) {

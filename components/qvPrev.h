@@ -53,6 +53,8 @@ class TCustomqvPrev : public TComponent {
 
   // Takes the first text snapshot of the printer settings.
   void Loaded() override;
+  // Its own printer settings, their snapshot and a page store.
+  int ReadCost() const override { return 100; }
   // Falls back to "Default" when a printer-settings component goes; links an
   // inserted one in design mode.
   void Notification(TComponent* component, TOperation operation) override;
@@ -430,6 +432,12 @@ class TCustomqvPrev : public TComponent {
   friend class TqvPrevForm;
   friend class TqvPrevExtendedView;
 };
+
+// Acts on the removal of the preview window it is linked to and on the
+// insertion and removal of printer-settings components.
+template <>
+inline constexpr TNotificationInterest kNotificationInterest<TCustomqvPrev> =
+    TNotificationInterest::Watched;
 
 // The class applications place on a form: it publishes the properties and
 // events.

@@ -52,6 +52,10 @@ class TqvSetPrinter : public TComponent {
 
   explicit TqvSetPrinter(TComponent* owner);
 
+  // Preview engines hear of every printer-settings component that comes and
+  // goes.
+  bool IsWatched() const override { return true; }
+
   // Selects the stored printer and restores the stored device mode.
   void Loaded() override;
   // The design position, then "DevDataSize", "ADevData" and "DesignValue",

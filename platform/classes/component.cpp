@@ -129,7 +129,6 @@ void TComponent::Insert(TComponent* component) {
   component->insertion_ = insertions_++;
   if (!component->name_.empty()) names_[UpperCaseAscii(component->name_)] = component;
   UpdateReceiver(component);
-  if (components_.size() == 1 && owner_) owner_->UpdateReceiver(this);
 }
 
 void TComponent::Remove(TComponent* component) {
@@ -139,15 +138,40 @@ void TComponent::Remove(TComponent* component) {
   if (it == components_.rend()) return;
   components_.erase(std::next(it).base());
   if (!component->name_.empty()) names_.erase(UpperCaseAscii(component->name_));
-  receiverErasures_ += receivers_.erase(component->insertion_);
-  if (components_.empty() && owner_) owner_->UpdateReceiver(this);
+  const TNotificationInterest before = Interest();
+  receiverErasures_ +=
+      hearAll_.erase(component->insertion_) + hearWatched_.erase(component->insertion_);
+  UpdateInOwner(before);
+}
+
+TNotificationInterest TComponent::Interest() const {
+  if (!hearAll_.empty()) return TNotificationInterest::All;
+  if (!hearWatched_.empty()) return std::max(ownInterest_, TNotificationInterest::Watched);
+  return ownInterest_;
+}
+
+void TComponent::SetOwnInterest(TNotificationInterest interest) {
+  const TNotificationInterest before = Interest();
+  ownInterest_ = interest;
+  UpdateInOwner(before);
+}
+
+void TComponent::UpdateInOwner(TNotificationInterest before) {
+  if (owner_ && Interest() != before) owner_->UpdateReceiver(this);
 }
 
 void TComponent::UpdateReceiver(TComponent* component) {
-  if (component->ReceivesNotifications())
-    receivers_.emplace(component->insertion_, component);
-  else
-    receiverErasures_ += receivers_.erase(component->insertion_);
+  const TNotificationInterest before = Interest();
+  const TNotificationInterest interest = component->Interest();
+  auto file = [&](std::map<uint64_t, TComponent*>& receivers, bool hears) {
+    if (hears)
+      receivers.emplace(component->insertion_, component);
+    else
+      receiverErasures_ += receivers.erase(component->insertion_);
+  };
+  file(hearAll_, interest == TNotificationInterest::All);
+  file(hearWatched_, interest >= TNotificationInterest::Watched);
+  UpdateInOwner(before);
 }
 
 void TComponent::DestroyComponents() {
@@ -203,25 +227,41 @@ void TComponent::SetDesigning(bool designing, bool ownedToo) {
 void TComponent::Loaded() { state_.Exclude(csLoading); }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
+  const bool watched = component && component->IsWatched();
   if (operation == opRemove && component) {
     RemoveFreeNotification(component);
-    DropLinksOfNonReceivers(component);
+    TellLinkedOfRemoval(component, watched);
   }
   // A receiver may insert and free components while it is told: those
   // inserted meanwhile are not told, those freed before their turn are not.
+  std::map<uint64_t, TComponent*>& receivers = watched ? hearWatched_ : hearAll_;
   const uint64_t end = insertions_;
-  auto next = receivers_.begin();
-  while (next != receivers_.end() && next->first < end) {
+  auto next = receivers.begin();
+  while (next != receivers.end() && next->first < end) {
     const uint64_t insertion = next->first;
     const uint64_t erasures = receiverErasures_;
     next->second->Notification(component, operation);
-    next = erasures == receiverErasures_ ? std::next(next) : receivers_.upper_bound(insertion);
+    next = erasures == receiverErasures_ ? std::next(next) : receivers.upper_bound(insertion);
   }
 }
 
-void TComponent::DropLinksOfNonReceivers(TComponent* component) {
+void TComponent::TellLinkedOfRemoval(TComponent* component, bool watched) {
+  const TNotificationInterest told =
+      watched ? TNotificationInterest::Watched : TNotificationInterest::All;
   std::vector<TComponent*> linked;
   for (TComponent* other : component->freeNotifies_)
-    if (other->owner_ == this && !other->ReceivesNotifications()) linked.push_back(other);
-  for (TComponent* other : linked) other->RemoveFreeNotification(component);
+    if (other->Interest() < told && OwnsIndirectly(other)) linked.push_back(other);
+  const std::vector<TComponent*>& links = component->freeNotifies_;
+  for (TComponent* other : linked) {
+    // One told before may have freed it or dropped the link.
+    if (std::find(links.begin(), links.end(), other) == links.end()) continue;
+    other->RemoveFreeNotification(component);
+    other->Notification(component, opRemove);
+  }
+}
+
+bool TComponent::OwnsIndirectly(const TComponent* component) const {
+  for (const TComponent* owner = component->owner_; owner; owner = owner->owner_)
+    if (owner == this) return true;
+  return false;
 }

@@ -8,13 +8,17 @@
 // every component it owns.
 //
 // An owner keeps its components in insertion order, indexed by name, and
-// tells of insertions and removals only the owned components that can react:
-// those that own components themselves and those whose class may override
-// Notification. A component made by NewComponent<T> of a class that keeps
-// this class's Notification cannot react while it owns nothing (the one thing
-// the notification would do there, drop a FreeNotification link to the
-// component removed, the owner does for it); so owning N such components
-// costs O(N log N), not O(N^2).
+// tells of insertions and removals only the owned components that can react.
+// What a class's Notification acts on is its TNotificationInterest: All for
+// an override unless its class declares less through kNotificationInterest;
+// Links for TComponent's own, which only drops the FreeNotification link to a
+// component removed. A component hears what it or anything it owns needs:
+// every insertion and removal (All), those of watched components such as the
+// printer settings (Watched), or only the removal of components it is linked
+// to, which the owner tells it of directly (Links). Interests are taken from
+// the class by NewComponent<T>, the way streams create components; a
+// component made otherwise hears everything. So owning N components whose
+// classes declare their interest costs O(N log N), not O(N^2).
 //
 // Components are freed with Free(), which sends the notifications while the
 // object is still whole (so a receiver can still tell its class), then
@@ -63,6 +67,14 @@ class TPersistent : public TObject {
 };
 
 enum TOperation { opInsert, opRemove };
+
+// What of its owner's insertions and removals a component has to hear, in
+// increasing order.
+enum class TNotificationInterest {
+  Links,    // removals of components it is linked to by FreeNotification
+  Watched,  // those, and insertions and removals of watched components
+  All,      // every insertion and removal
+};
 
 enum TComponentStateFlag : unsigned {
   csLoading = 1u << 0,
@@ -128,6 +140,9 @@ class TComponent : public TPersistent {
 
   // Called once all stored values of the component have been read.
   virtual void Loaded();
+  // What creating and reading this component costs a reader, in units of a
+  // plain component's cost (TReader::kMaxReadCost bounds one read).
+  virtual int ReadCost() const { return 1; }
 
   // Design position of a non-visual component: Left in the low and Top in
   // the high 16 bits.
@@ -150,6 +165,9 @@ class TComponent : public TPersistent {
   // Sent to the owner on insertion and removal of an owned component, and to
   // every component that asked for FreeNotification when this one is freed.
   virtual void Notification(TComponent* component, TOperation operation);
+  // True for a component whose insertion and removal components of interest
+  // Watched hear of.
+  virtual bool IsWatched() const { return false; }
 
   template <class T>
   friend T* NewComponent(TComponent* owner);
@@ -164,13 +182,17 @@ class TComponent : public TPersistent {
   void Remove(TComponent* component);
   void RemoveFreeNotifications();
   void Detach();
-  // Whether the owner has to tell this component of insertions and removals.
-  bool ReceivesNotifications() const { return !keepsBaseNotification_ || !components_.empty(); }
-  // Adds an owned component to the receivers of notifications, or drops it.
+  // What this component and those it owns have to hear.
+  TNotificationInterest Interest() const;
+  void SetOwnInterest(TNotificationInterest interest);
+  // Files an owned component among the receivers its interest asks for, then
+  // this component with its owner when that changed its own interest.
   void UpdateReceiver(TComponent* component);
-  // Drops the FreeNotification links between component and the owned
-  // components that are not told of its removal.
-  void DropLinksOfNonReceivers(TComponent* component);
+  void UpdateInOwner(TNotificationInterest before);
+  // Tells the components this one owns, directly or further down, that are
+  // linked to component but not told by the round below, of its removal.
+  void TellLinkedOfRemoval(TComponent* component, bool watched);
+  bool OwnsIndirectly(const TComponent* component) const;
 
   TComponent* owner_ = nullptr;
   std::string name_;
@@ -178,35 +200,61 @@ class TComponent : public TPersistent {
   // The owned components by upper-cased name, and those told of insertions
   // and removals by their insertion number.
   std::unordered_map<std::string, TComponent*> names_;
-  std::map<uint64_t, TComponent*> receivers_;
-  // Counts removals from receivers_: a notification round moves on from its
-  // place in the map only while none happened.
+  // The owned components of interest All, and of interest Watched or All, by
+  // insertion number.
+  std::map<uint64_t, TComponent*> hearAll_;
+  std::map<uint64_t, TComponent*> hearWatched_;
+  // Counts removals from those maps: a notification round moves on from its
+  // place in its map only while none happened.
   uint64_t receiverErasures_ = 0;
   uint64_t insertions_ = 0;
   // This component's insertion number with its owner.
   uint64_t insertion_ = 0;
-  bool keepsBaseNotification_ = false;
+  TNotificationInterest ownInterest_ = TNotificationInterest::All;
   std::vector<TComponent*> freeNotifies_;
   TComponentState state_;
   int32_t designInfo_ = 0;
   bool detached_ = false;
 };
 
+// What the Notification of class C acts on; a class that overrides it
+// declares less than All by specialising this next to its declaration.
+template <class C>
+inline constexpr TNotificationInterest kNotificationInterest = TNotificationInterest::All;
+template <>
+inline constexpr TNotificationInterest kNotificationInterest<TComponent> =
+    TNotificationInterest::Links;
+
+template <class Member>
+struct MemberClass;
+template <class C, class Type>
+struct MemberClass<Type C::*> {
+  using type = C;
+};
+// The class that declares the Notification of T, and what that one acts on
+// (All when T does not make it public).
+template <class T>
+using NotificationClass = typename MemberClass<decltype(&T::Notification)>::type;
+template <class T>
+inline constexpr TNotificationInterest kNotificationInterestOf = [] {
+  if constexpr (requires { &T::Notification; })
+    return kNotificationInterest<NotificationClass<T>>;
+  else
+    return TNotificationInterest::All;
+}();
+
 // True when T neither overrides nor hides TComponent's Notification.
 template <class T>
 concept KeepsBaseNotification = requires {
-  { &T::Notification } -> std::same_as<void (TComponent::*)(TComponent*, TOperation)>;
+  requires std::same_as<NotificationClass<T>, TComponent>;
 };
 
-// A new T owned by owner; when T keeps TComponent's Notification, it is left
-// out of the owner's notifications while it owns nothing.
+// A new T owned by owner, which tells it only of what its class's
+// Notification acts on.
 template <class T>
 T* NewComponent(TComponent* owner) {
   T* component = new T(owner);
-  if constexpr (KeepsBaseNotification<T>) {
-    component->keepsBaseNotification_ = true;
-    if (component->owner_) component->owner_->UpdateReceiver(component);
-  }
+  component->SetOwnInterest(kNotificationInterestOf<T>);
   return component;
 }
 

@@ -78,5 +78,6 @@ TStringStream::TStringStream(const std::string& text)
     : TMemoryStream(std::vector<uint8_t>(text.begin(), text.end())) {}
 
 std::string TStringStream::DataString() const {
-  return std::string(Bytes().begin(), Bytes().end());
+  const std::vector<uint8_t>& bytes = Bytes();
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }

@@ -88,10 +88,10 @@ class BinaryToText {
 
   static std::string HexBytes(const uint8_t* bytes, size_t count) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
+    std::string text(count * 2, '0');
     for (size_t i = 0; i < count; ++i) {
-      text += kDigits[bytes[i] >> 4];
-      text += kDigits[bytes[i] & 15];
+      text[2 * i] = kDigits[bytes[i] >> 4];
+      text[2 * i + 1] = kDigits[bytes[i] & 15];
     }
     return text;
   }

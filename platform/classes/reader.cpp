@@ -48,7 +48,7 @@ class TReader::BudgetScope {
   explicit BudgetScope(TReader& reader) : reader_(reader), enclosing_(active_) {
     const int64_t bytes = reader.Stream().Size() - reader.Stream().Position();
     if (!enclosing_) {
-      reader.ownBudget_ = Budget{0, bytes};
+      reader.ownBudget_ = Budget{0, bytes, 0};
       reader.budget_ = &reader.ownBudget_;
     } else {
       if (bytes > enclosing_->nestedBytes)
@@ -181,6 +181,9 @@ TComponent* TReader::ReadChild() {
                  header.classOffset);
   if (!component) {
     component = Create(header, root_);
+    budget_->readCost += component->ReadCost();
+    if (budget_->readCost > kMaxReadCost)
+      values_.Fail("The stream creates more components than one read may", header.classOffset);
     component->SetName(name);
   }
   if (loadedSet_.insert(component).second) loaded_.push_back(component);

@@ -30,7 +30,8 @@
 // property whose value is a component stream of its own) is part of that
 // read: it counts its nesting on from the enclosing depth, and the streams
 // of all such nested readers together may hold no more bytes than the
-// outermost stream, so that no input is read more than twice over.
+// outermost stream, so that no input is read more than twice over; the
+// cost of the components they all create is bounded too (kMaxReadCost).
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,10 @@ class TReader : public TFiler {
 
   // Components and values nest at most this deep.
   static constexpr int kMaxDepth = 64;
+  // The components one read creates, nested reads included, cost at most
+  // this much (TComponent::ReadCost): far more than any real form holds, yet
+  // what a stream below 1 MB asks is read within a second and 256 MB.
+  static constexpr int64_t kMaxReadCost = 500000;
 
   explicit TReader(TStream& stream) : TFiler(stream), values_(stream) {}
 
@@ -106,6 +111,7 @@ class TReader : public TFiler {
   struct Budget {
     int depth = 0;
     int64_t nestedBytes = 0;  // what nested readers may still take
+    int64_t readCost = 0;     // of the components created so far
   };
   class BudgetScope;
 

@@ -106,6 +106,7 @@ void TControl::ApplyBoundsToWidget() {
 
 void TControl::SetAlign(TAlign align) {
   if (align == align_) return;
+  if (parent_) parent_->alignedControls_ += (align != alNone) - (align_ != alNone);
   align_ = align;
   if (parent_) parent_->Realign();
 }
@@ -450,13 +451,19 @@ TWinControl::~TWinControl() {
 
 void TWinControl::InsertControl(TControl* control) {
   controls_.push_back(control);
+  if (control->align_ != alNone) ++alignedControls_;
   ChildrenChanged();
   control->anchorGapRight_ = ClientWidth() - (control->Left() + control->Width());
   control->anchorGapBottom_ = ClientHeight() - (control->Top() + control->Height());
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+  // Searched from the end: controls mostly go newest first.
+  auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+  if (it != controls_.rend()) {
+    controls_.erase(std::next(it).base());
+    if (control->align_ != alNone) --alignedControls_;
+  }
   Realign();
   ChildrenChanged();
 }
@@ -520,6 +527,8 @@ void TWinControl::ApplyAnchors() {
 
 void TWinControl::Realign() {
   if (aligning_) return;
+  // Without aligned children the whole client area is left.
+  if (alignedControls_ == 0) return ClientAreaArranged(ClientRect());
   aligning_ = true;
   TRect area = ClientRect();
   auto place = [](TControl* child, const TRect& bounds) {

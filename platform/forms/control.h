@@ -187,6 +187,8 @@ class TControl : public TComponent {
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
   void Loaded() override;
+  // A widget of its own, laid out and styled with its parent.
+  int ReadCost() const override { return 100; }
 
  protected:
   // Widget: the control's widget, which the control owns from now on.
@@ -237,6 +239,11 @@ class TControl : public TComponent {
   int anchorGapRight_ = 0;
   int anchorGapBottom_ = 0;
 };
+
+// Acts only on the removal of the popup menu, which it is linked to.
+template <>
+inline constexpr TNotificationInterest kNotificationInterest<TControl> =
+    TNotificationInterest::Links;
 
 class TWinControl : public TControl {
  public:
@@ -290,6 +297,8 @@ class TWinControl : public TControl {
   void RemoveControl(TControl* control);
 
   std::vector<TControl*> controls_;
+  // How many of controls_ are aligned (not alNone).
+  int alignedControls_ = 0;
   TSize lastClientSize_;
   bool doubleBuffered_ = false;
   bool tabStop_ = false;

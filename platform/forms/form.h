@@ -294,5 +294,9 @@ class TForm : public TWinControl {
   TCanvas canvas_;
 };
 
+// Acts only on the removal of the active control, which it is linked to.
+template <>
+inline constexpr TNotificationInterest kNotificationInterest<TForm> = TNotificationInterest::Links;
+
 // The Qt window flags that show a border style, border icons and form style.
 Qt::WindowFlags WindowFlagsFor(TFormBorderStyle style, TBorderIcons icons, TFormStyle formStyle);

@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
 
+#include "platform/classes/class_registry.h"
 #include "platform/classes/exceptions.h"
 #include "platform/classes/reader.h"
 #include "tests/classes/sample_components.h"
@@ -293,5 +295,52 @@ TEST(ComponentReaderMany, ReadsAStreamOfTwentyThousandComponents) {
     ASSERT_EQ(root->FindComponent(name), root->Components(i - 1));
   }
 }
+
+// A component that costs a read half of what it may spend, and a bit more.
+class TCostlyComponent : public TComponent {
+ public:
+  ZELKOVA_CLASS_NAME(TCostlyComponent)
+  using TComponent::TComponent;
+  int ReadCost() const override { return int(TReader::kMaxReadCost / 2 + 1); }
+};
+
+const bool kCostlyComponentRegistered = [] {
+  RegisterClass("TCostlyComponent", "TComponent",
+                [](TComponent* owner) -> TComponent* { return new TCostlyComponent(owner); });
+  return true;
+}();
+
+struct CostCase {
+  const char* name;
+  int count;
+  const char* error;  // empty when the stream reads
+};
+
+class ComponentReaderCost : public testing::TestWithParam<CostCase> {};
+
+// What one read may create is bounded: the entry that goes beyond is refused.
+TEST_P(ComponentReaderCost, AReadCreatesComponentsWithinItsCost) {
+  ASSERT_TRUE(kCostlyComponentRegistered);
+  TOwned<TComponent> form(new TComponent(nullptr));
+  form->SetName("Form1");
+  for (int i = 1; i <= GetParam().count; ++i)
+    (new TCostlyComponent(form.get()))->SetName("Costly" + std::to_string(i));
+  TMemoryStream stream(ComponentBytes(form.get()));
+  const std::string error = GetParam().error;
+  try {
+    TOwned<TComponent> root(stream.ReadComponent(nullptr));
+    EXPECT_TRUE(error.empty()) << "read, expected: " << error;
+    EXPECT_EQ(root->ComponentCount(), GetParam().count);
+  } catch (const EReadError& e) {
+    EXPECT_THAT(e.Message(), testing::HasSubstr(error.empty() ? "no error" : error));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ComponentReaderCost,
+    testing::Values(CostCase{"WithinTheCost", 1, ""},
+                    CostCase{"BeyondTheCost", 2,
+                             "creates more components than one read may at offset 49"}),
+    [](const testing::TestParamInfo<CostCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

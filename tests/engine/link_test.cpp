@@ -44,6 +44,18 @@ TEST_P(RemovalTest, RemovingASettingsComponentRelinksDefault) {
   EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
 }
 
+// Made the way a form's stream makes them, the engine and the settings are
+// told only of what their classes act on; the removals must still arrive.
+TEST_P(RemovalTest, AnEngineMadeByAStreamRelinksDefault) {
+  auto* prev = NewComponent<TqvPrev>(&form_);
+  auto* linked = NewComponent<TqvSetPrinter>(&form_);
+  auto* other = NewComponent<TqvSetPrinter>(&form_);
+  NewComponent<TComponent>(&form_);
+  prev->SetqvSetPrinter(linked);
+  (GetParam().removeTheLinkedOne ? linked : other)->Free();
+  EXPECT_EQ(prev->qvSetPrinter(), prev->DefaultSetPrinter());
+}
+
 INSTANTIATE_TEST_SUITE_P(Removal, RemovalTest,
                          testing::Values(RemovalCase{"Linked", true}, RemovalCase{"Other", false}),
                          [](const testing::TestParamInfo<RemovalCase>& info) {
@@ -64,6 +76,14 @@ TEST_F(EngineTest, DesignModeLinksAnInsertedSettingsComponent) {
   prev->SetDesigning(true);
   // Placed on the form once it exists: an insertion announced while the
   // component is still being constructed cannot tell its class yet.
+  auto* placed = new TqvSetPrinter(nullptr);
+  form_.InsertComponent(placed);
+  EXPECT_EQ(prev->qvSetPrinter(), placed);
+}
+
+TEST_F(EngineTest, DesignModeLinksASettingsComponentForAnEngineMadeByAStream) {
+  auto* prev = NewComponent<TqvPrev>(&form_);
+  prev->SetDesigning(true);
   auto* placed = new TqvSetPrinter(nullptr);
   form_.InsertComponent(placed);
   EXPECT_EQ(prev->qvSetPrinter(), placed);

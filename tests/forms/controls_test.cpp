@@ -214,6 +214,20 @@ TEST_F(FormFixture, AlignedControlsShareTheClientArea) {
   EXPECT_GT(client->Width(), 400);
 }
 
+// A control aligned before it gets its parent is laid out as one aligned
+// after; the space of one that goes is given back.
+TEST_F(FormFixture, AControlAlignedBeforeItGetsItsParentIsLaidOut) {
+  auto* client = new TPanel(form.get());
+  client->SetAlign(alClient);
+  client->SetParent(form.get());
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 400, 300));
+  auto* top = Add<TPanel>(0, 0, 10, 54);
+  top->SetAlign(alTop);
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 54, 400, 300));
+  top->Free();
+  EXPECT_EQ(client->BoundsRect(), Rect(0, 0, 400, 300));
+}
+
 TEST_F(FormFixture, StatusBarPanelsAreLaidOutFromTheLeft) {
   auto* bar = Add<TStatusBar>(0, 0, 400, 26);
   bar->Panels()->Add()->SetWidth(300);
@@ -368,3 +382,30 @@ TEST(MenuItems, NoItemBecomesItsOwnSubItem) {
   EXPECT_EQ(outer->Parent(), menu->Items());
   EXPECT_EQ(inner->Parent(), outer);
 }
+
+struct PopupMenuRemovalCase {
+  const char* name;
+  bool ownedThroughAGroup;
+};
+
+class PopupMenuRemovalTest : public testing::TestWithParam<PopupMenuRemovalCase> {};
+
+// A control made the way a form's stream makes it is not told of every
+// removal, but still of that of the popup menu it refers to, however deep the
+// form owns it.
+TEST_P(PopupMenuRemovalTest, AControlForgetsAPopupMenuItsFormGivesUp) {
+  TOwned<TForm> form(new TForm(nullptr));
+  TComponent* owner =
+      GetParam().ownedThroughAGroup ? NewComponent<TComponent>(form.get()) : form.get();
+  auto* panel = NewComponent<TPanel>(owner);
+  auto* menu = NewComponent<TPopupMenu>(form.get());
+  panel->SetPopupMenu(menu);
+  form->RemoveComponent(menu);
+  TOwned<TPopupMenu> given(menu);
+  EXPECT_EQ(panel->PopupMenu(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, PopupMenuRemovalTest,
+                         testing::Values(PopupMenuRemovalCase{"OwnedByTheForm", false},
+                                         PopupMenuRemovalCase{"OwnedThroughAGroup", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -12,22 +12,6 @@ constexpr int kRenderDpi = 127;            // 5 pixels per millimetre
 constexpr double kSheetWidthMm = 209.97;   // 4960 pixels at 600 dpi
 constexpr double kSheetHeightMm = 296.97;  // 7014 pixels at 600 dpi
 
-// Centre of the black pixels of the sheet in millimetres from its top-left
-// corner as the PDF holds it.
-QPointF InkCentreMm(const QImage& sheet) {
-  double sumX = 0, sumY = 0;
-  int count = 0;
-  for (int y = 0; y < sheet.height(); ++y)
-    for (int x = 0; x < sheet.width(); ++x)
-      if (qGray(sheet.pixel(x, y)) < 128) {
-        sumX += x + 0.5;
-        sumY += y + 0.5;
-        ++count;
-      }
-  if (count == 0) return {-1, -1};
-  return {sumX / count / 5, sumY / count / 5};
-}
-
 }  // namespace
 
 struct InverseCase {

@@ -123,23 +123,6 @@ int Number(ipp_t* job, const char* name) {
   return attr ? ippGetInteger(attr, 0) : -1;
 }
 
-// The centre of the ink within Window (millimetres) of a sheet rendered at
-// kRenderDpi, in millimetres; (-1, -1) when the window holds none.
-QPointF InkCentreMm(const QImage& sheet, const QRect& windowMm) {
-  double sumX = 0, sumY = 0;
-  int count = 0;
-  const QRect window(windowMm.topLeft() * 5, windowMm.size() * 5);
-  for (int y = std::max(0, window.top()); y <= std::min(sheet.height() - 1, window.bottom()); ++y)
-    for (int x = std::max(0, window.left()); x <= std::min(sheet.width() - 1, window.right()); ++x)
-      if (qGray(sheet.pixel(x, y)) < 128) {
-        sumX += x + 0.5;
-        sumY += y + 0.5;
-        ++count;
-      }
-  if (count == 0) return {-1, -1};
-  return {sumX / count / 5, sumY / count / 5};
-}
-
 struct SentJob {
   const char* name;
   int16_t paper;

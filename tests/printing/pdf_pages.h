@@ -4,10 +4,13 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPointF>
+#include <QRect>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,4 +48,23 @@ inline QImage RenderPdfPage(const std::string& path, int page, int dpi) {
                                 QString::number(page), "-gray", "-aa", "no", "-aaVector", "no",
                                 "-singlefile", "-png", QString::fromStdString(path), prefix});
   return QImage(prefix + ".png");
+}
+
+// The centre of the black pixels within WindowMm (millimetres; the whole
+// sheet when empty) of a sheet rendered at 5 pixels per millimetre (127 dpi),
+// in millimetres from its top-left corner; (-1, -1) when the window holds none.
+inline QPointF InkCentreMm(const QImage& sheet, const QRect& windowMm = {}) {
+  const QRect window = windowMm.isEmpty() ? sheet.rect()
+                                          : QRect(windowMm.topLeft() * 5, windowMm.size() * 5);
+  double sumX = 0, sumY = 0;
+  int count = 0;
+  for (int y = std::max(0, window.top()); y <= std::min(sheet.height() - 1, window.bottom()); ++y)
+    for (int x = std::max(0, window.left()); x <= std::min(sheet.width() - 1, window.right()); ++x)
+      if (qGray(sheet.pixel(x, y)) < 128) {
+        sumX += x + 0.5;
+        sumY += y + 0.5;
+        ++count;
+      }
+  if (count == 0) return {-1, -1};
+  return {sumX / count / 5, sumY / count / 5};
 }

@@ -1,7 +1,11 @@
 // Cost of the page store: recording a 1,000-page document (each page closed
-// into a stored copy) and copying stored pages.
+// into a stored copy) and copying stored pages; and a 1-page document
+// against QPicture recording the same page in the same run.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPicture>
 #include <string>
 
 #include "components/qvPrev.h"
@@ -21,9 +25,9 @@ void DrawTestPage(TqvPrev& prev, int page) {
   prev.DrawTextRB(1200, 1920, 2600, 2800, "ZelkovaRB");
 }
 
-void RecordDocument(TqvPrev& prev) {
+void RecordDocument(TqvPrev& prev, int pages = kPages) {
   prev.BeginDoc();
-  for (int page = 1; page <= kPages; ++page) {
+  for (int page = 1; page <= pages; ++page) {
     if (page > 1) prev.NewPage();
     DrawTestPage(prev, page);
   }
@@ -37,6 +41,44 @@ void BM_RecordThousandPages(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPages);
 }
 BENCHMARK(BM_RecordThousandPages)->Unit(benchmark::kMillisecond);
+
+// The same page recorded by QPicture, in page units of 0.1 mm.
+void RecordTestPage(QPicture& picture, int page) {
+  QPainter painter(&picture);
+  painter.setWindow(0, 0, 2100, 2970);
+  QFont font = painter.font();
+  font.setPixelSize(qRound(30.0 * 254 / 72));
+  painter.setFont(font);
+  painter.setPen(QPen(Qt::blue, 1));
+  const QRect lt(QPoint(150, 300), QPoint(869, 499));
+  painter.drawRect(lt);
+  painter.drawText(lt, Qt::AlignLeft | Qt::AlignTop, QString("Page %1").arg(page));
+  const QRect rb(QPoint(1200, 2600), QPoint(1919, 2799));
+  painter.drawRect(rb);
+  painter.drawText(rb, Qt::AlignRight | Qt::AlignBottom, "ZelkovaRB");
+}
+
+// A whole 1-page document through the engine (BeginDoc to EndDoc) against
+// one QPicture of the page; "ratio" is the engine's time over Qt's.
+void BM_RecordOnePageVsQPicture(benchmark::State& state) {
+  TComponent form(nullptr);
+  auto* prev = new TqvPrev(&form);
+  double engineNs = 0, qtNs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    RecordDocument(*prev, 1);
+    engineNs += double(timer.nsecsElapsed());
+    timer.restart();
+    QPicture picture;
+    RecordTestPage(picture, 1);
+    benchmark::DoNotOptimize(picture.size());
+    qtNs += double(timer.nsecsElapsed());
+  }
+  state.counters["qt_us"] = qtNs / 1e3 / double(state.iterations());
+  state.counters["ratio"] = engineNs / qtNs;
+}
+BENCHMARK(BM_RecordOnePageVsQPicture)->Unit(benchmark::kMicrosecond);
 
 // Copies of every stored page, as the page store makes them: the copies
 // share the records of their source.

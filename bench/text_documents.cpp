@@ -21,45 +21,25 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/text_page.h"
 #include "components/qvPrev.h"
 #include "platform/printing/printer.h"
 
 namespace {
 
+using text_page::kPageHeight;
+using text_page::kPageWidth;
+
 constexpr int kPages = 100;
-constexpr int kLines = 60;
-constexpr double kPoints = 10.0;
-constexpr const char* kFontName = "ＭＳ ゴシック";
-// Page units are 0.1 mm on A4.
-constexpr int kPageWidth = 2100;
-constexpr int kPageHeight = 2970;
-constexpr int kLeft = 150;
-constexpr int kRight = 1950;
-constexpr int kTop = 150;
-constexpr int kPitch = 44;
 
 constexpr const char* kPrinterFile = R"({"printers": [{"name": "Bench Laser",
   "resolution": {"x": 600, "y": 600}, "fields": "0x00000303",
   "papers": [{"code": 9, "name": "A4", "width": 4960, "height": 7014,
               "margins": [120, 120, 120, 120]}]}]})";
 
-const char* const kWords[] = {"請求書",   "Invoice", "合計金額", "delivery", "株式会社",
-                              "quantity", "東京都",  "Zelkova",  "備考欄",   "printed"};
-
-// Every line of the document differs: its run, page and line number and a
-// rotation of the words. Each run of a benchmark prints new lines, so that
-// no layout of an earlier run is reused.
+// Each run of a benchmark prints new lines, so that no layout of an earlier
+// run is reused.
 int run = 0;
-
-std::string LineText(int page, int line) {
-  std::string text =
-      std::to_string(run) + ":" + std::to_string(page) + "-" + std::to_string(line) + " ";
-  for (int w = 0; w < 8; ++w) {
-    text += kWords[(page * 7 + line * 3 + w) % 10];
-    text += w % 2 ? "　" : " ";
-  }
-  return text + std::to_string(page * 1000 + line);
-}
 
 // A virtual 600 dpi A4 printer whose jobs go to a temporary folder.
 struct BenchPrinter {
@@ -89,36 +69,13 @@ struct BenchPrinter {
   }
 };
 
-void RecordTextPage(TqvPrev& prev, int page) {
-  prev.SetFontName(kFontName);
-  prev.SetFontSize(kPoints);
-  for (int line = 0; line < kLines; ++line) {
-    const int top = kTop + line * kPitch;
-    prev.DrawTextLT(kLeft, kRight, top, top + kPitch, LineText(page, line));
-  }
-}
-
 void RecordTextDocument(TqvPrev& prev, int pages) {
   prev.BeginDoc();
   for (int page = 1; page <= pages; ++page) {
     if (page > 1) prev.NewPage();
-    RecordTextPage(prev, page);
+    text_page::Record(prev, run, page);
   }
   prev.EndDoc();
-}
-
-// The same lines drawn with a painter whose unit is 0.1 mm.
-void DrawTextPage(QPainter& painter, int page) {
-  QFont font(QString::fromUtf8(kFontName));
-  font.setPixelSize(qRound(kPoints * 254 / 72));
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  for (int line = 0; line < kLines; ++line) {
-    const int top = kTop + line * kPitch;
-    painter.drawText(QRect(QPoint(kLeft, top), QPoint(kRight - 1, top + kPitch - 1)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     QString::fromStdString(LineText(page, line)));
-  }
 }
 
 qint64 WriteWithQPdfWriter(const QString& path) {
@@ -130,7 +87,7 @@ qint64 WriteWithQPdfWriter(const QString& path) {
     painter.setWindow(0, 0, kPageWidth, kPageHeight);
     for (int page = 1; page <= kPages; ++page) {
       if (page > 1) writer.newPage();
-      DrawTextPage(painter, page);
+      text_page::Draw(painter, run, page);
     }
   }
   const qint64 bytes = QFileInfo(path).size();
@@ -193,7 +150,7 @@ void Replay_TextPageVsQPicture(benchmark::State& state) {
   QPicture picture;
   {
     QPainter painter(&picture);
-    DrawTextPage(painter, 1);
+    text_page::Draw(painter, run, 1);
   }
   QImage image(qRound(kPageWidth * dpi / 254.0), qRound(kPageHeight * dpi / 254.0),
                QImage::Format_RGB32);

@@ -16,6 +16,7 @@
 #include "platform/forms/speed_button.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/themes.h"
+#include "platform/forms/z_order.h"
 
 namespace {
 
@@ -135,13 +136,16 @@ void TqvPrevForm::ArrangeButtons() {
 }
 
 void TqvPrevForm::SetButtonEnabled(TControl* Button, bool Enabled) {
+  SetButtonsEnabled({{Button, Enabled}});
+}
+
+void TqvPrevForm::SetButtonsEnabled(const std::vector<std::pair<TControl*, bool>>& States) {
   if (ThemeServices()->ThemesEnabled()) {
-    if (Enabled)
-      Button->BringToFront();
-    else
-      Button->SendToBack();
+    std::vector<TStackStep> steps;
+    for (const auto& [button, enabled] : States) steps.push_back({button, enabled});
+    StackControls(steps);
   }
-  Button->SetEnabled(Enabled);
+  for (const auto& [button, enabled] : States) button->SetEnabled(enabled);
 }
 
 TModalResult TqvPrevForm::ShowModal() {

@@ -28,6 +28,8 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "components/qvPrevTypes.h"
 #include "platform/forms/form.h"
@@ -71,6 +73,9 @@ class TqvPrevForm : public TForm {
   // Enables or disables one tool button, keeping the enabled ones on top
   // of their themed overlap.
   void SetButtonEnabled(TControl* Button, bool Enabled);
+  // SetButtonEnabled for each button in turn, moving none whose stacking
+  // already is what the turns would give.
+  void SetButtonsEnabled(const std::vector<std::pair<TControl*, bool>>& States);
   // The extended view (QVPREVFRMExtended.h) while the engine's ExtendedView
   // is on and the window has been shown; nullptr otherwise.
   TqvPrevExtendedView* ExtendedView() const { return FExtendedView; }

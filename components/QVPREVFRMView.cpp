@@ -54,13 +54,16 @@ void TqvPrevForm::DisplayPage() {
   Application()->ProcessMessages();
 
   const int page = FPrev->FCurrentPage;
-  for (TSpeedButton* button :
-       {PrintBtn, PrinterSetBtn, PageWholeBtn, PageWidthBtn, ZoomDownBtn, ZoomUpBtn})
-    SetButtonEnabled(button, page > 0);
-  SetButtonEnabled(FirstPageBtn, page > 1);
-  SetButtonEnabled(PriorPageBtn, page > 1);
-  SetButtonEnabled(NextPageBtn, page < FPrev->FPageCount);
-  SetButtonEnabled(LastPageBtn, page < FPrev->FPageCount);
+  SetButtonsEnabled({{PrintBtn, page > 0},
+                     {PrinterSetBtn, page > 0},
+                     {PageWholeBtn, page > 0},
+                     {PageWidthBtn, page > 0},
+                     {ZoomDownBtn, page > 0},
+                     {ZoomUpBtn, page > 0},
+                     {FirstPageBtn, page > 1},
+                     {PriorPageBtn, page > 1},
+                     {NextPageBtn, page < FPrev->FPageCount},
+                     {LastPageBtn, page < FPrev->FPageCount}});
 
   StatusBar->Panels()->Items(0)->SetText(
       PageStatusText(page, FPrev->FPageCount, StatusPaperName()));

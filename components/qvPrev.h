@@ -34,6 +34,7 @@
 #include "platform/classes/component.h"
 #include "platform/classes/events.h"
 #include "platform/classes/filer.h"
+#include "platform/classes/object_text_memo.h"
 #include "platform/forms/form.h"
 #include "platform/forms/screen.h"
 #include "platform/graphics/canvas.h"
@@ -327,6 +328,8 @@ class TCustomqvPrev : public TComponent {
   int32_t FDesignPaperSize = 0;
   TqvSetPrinter* FqvSetPrinter = nullptr;
   std::string FPrinterSettingsText;
+  // Snapshots of unchanged settings convert in a comparison.
+  TObjectTextMemo FSettingsTextMemo;
   int32_t FDevMarginLeft = 0;
   int32_t FDevMarginTop = 0;
   int32_t FDevMarginRight = 0;

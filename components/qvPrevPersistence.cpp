@@ -13,7 +13,6 @@
 #include "components/qvSetPrinter.h"
 #include "platform/classes/exceptions.h"
 #include "platform/classes/memory_stream.h"
-#include "platform/classes/object_text.h"
 #include "platform/classes/reader.h"
 #include "platform/classes/writer.h"
 
@@ -93,20 +92,14 @@ std::string TCustomqvPrev::PrinterSettingsToText() {
   try {
     TMemoryStream binary;
     TWriter(binary).WriteRootComponent(FqvSetPrinter);
-    binary.SetPosition(0);
-    TStringStream text;
-    ObjectBinaryToText(binary, text);
-    return text.DataString();
+    return FSettingsTextMemo.BinaryToText(binary.Bytes());
   } catch (const Exception&) {
     return {};
   }
 }
 
 void TCustomqvPrev::PrinterSettingsFromText(const std::string& text) {
-  TStringStream source(text);
-  TMemoryStream binary;
-  ObjectTextToBinary(source, binary);
-  binary.SetPosition(0);
+  TMemoryStream binary(FSettingsTextMemo.TextToBinary(text));
   TReader(binary).ReadRootSettings(*FqvSetPrinter);
 }
 

@@ -28,10 +28,9 @@ constexpr int kMaxClassDepth = 64;
 template <class Entry>
 const Entry* FindIn(const TClassInfo* info, const std::string& name,
                     std::vector<Entry> TClassInfo::*list) {
-  const std::string wanted = UpperCaseAscii(name);
   for (int depth = 0; info && depth < kMaxClassDepth; ++depth, info = info->Parent())
     for (const Entry& entry : info->*list)
-      if (UpperCaseAscii(entry.name) == wanted) return &entry;
+      if (SameTextAscii(entry.name, name)) return &entry;
   return nullptr;
 }
 
@@ -63,10 +62,9 @@ std::vector<const TPropertyInfo*> TClassInfo::AllProperties() const {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     for (const TPropertyInfo& property : (*it)->properties) {
       // A class that publishes an ancestor's property again replaces it in place.
-      const std::string upper = UpperCaseAscii(property.name);
       bool replaced = false;
       for (const TPropertyInfo*& existing : all)
-        if (UpperCaseAscii(existing->name) == upper) existing = &property, replaced = true;
+        if (SameTextAscii(existing->name, property.name)) existing = &property, replaced = true;
       if (!replaced) all.push_back(&property);
     }
   }
@@ -74,11 +72,10 @@ std::vector<const TPropertyInfo*> TClassInfo::AllProperties() const {
 }
 
 bool TClassInfo::InheritsFrom(const std::string& className) const {
-  const std::string wanted = UpperCaseAscii(className);
   int depth = 0;
   for (const TClassInfo* info = this; info && depth < kMaxClassDepth;
        info = info->Parent(), ++depth)
-    if (UpperCaseAscii(info->name) == wanted) return true;
+    if (SameTextAscii(info->name, className)) return true;
   return false;
 }
 

@@ -272,3 +272,5 @@ using TOwned = std::unique_ptr<T, FreeDeleter>;
 bool IsValidIdent(const std::string& name);
 // Upper-cases the ASCII letters a to z only, byte by byte.
 std::string UpperCaseAscii(const std::string& text);
+// Whether the two are equal but for the case of ASCII letters.
+bool SameTextAscii(const std::string& a, const std::string& b);

@@ -17,13 +17,25 @@ class BinaryToText {
  public:
   BinaryToText(TStream& input, TStream& output) : in_(input), out_(output) {}
 
+  // The text is gathered and written in one piece, also the part converted
+  // before an error.
   void Convert() {
-    in_.ReadSignature();
-    ConvertObject(0);
+    try {
+      in_.ReadSignature();
+      ConvertObject(0);
+    } catch (...) {
+      Flush();
+      throw;
+    }
+    Flush();
   }
 
  private:
-  void Emit(const std::string& text) { out_.WriteBuffer(text.data(), int64_t(text.size())); }
+  void Emit(const std::string& text) { text_ += text; }
+  void Flush() {
+    out_.WriteBuffer(text_.data(), int64_t(text_.size()));
+    text_.clear();
+  }
   static std::string Indent(int level) { return std::string(size_t(level) * 2, ' '); }
 
   void CheckDepth(int level) {
@@ -298,6 +310,7 @@ class BinaryToText {
 
   ValueReader in_;
   TStream& out_;
+  std::string text_;
 };
 
 }  // namespace

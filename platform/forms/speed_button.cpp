@@ -110,11 +110,51 @@ TSize TSpeedButton::GlyphSize() const {
   return {glyph_->Width() / numGlyphs_, glyph_->Height()};
 }
 
+const TSpeedButton::CaptionLayout& TSpeedButton::MeasuredCaption() const {
+  const std::string& caption = Caption();
+  QFont font = ScreenFont(*Font());
+  if (caption == captionLayout_.caption && font == captionLayout_.font) return captionLayout_;
+  CaptionLayout layout;
+  layout.caption = caption;
+  layout.font = font;
+  layout.text = CaptionText(caption);
+  const QFontMetrics metrics(font);
+  layout.size = metrics.size(Qt::TextSingleLine, layout.text);
+  layout.ascent = metrics.ascent();
+  const int accelerator = AcceleratorIndex(caption);
+  if (accelerator >= 0) {
+    layout.underlined = true;
+    layout.underlineLeft = metrics.horizontalAdvance(layout.text.left(accelerator));
+    layout.underlineWidth = metrics.horizontalAdvance(layout.text.mid(accelerator, 1));
+  }
+  captionLayout_ = std::move(layout);
+  return captionLayout_;
+}
+
 TSize TSpeedButton::TextSize() const {
-  const QString text = CaptionText(Caption());
-  if (text.isEmpty()) return {};
-  const QSize size = QFontMetrics(ScreenFont(*Font())).size(Qt::TextSingleLine, text);
-  return {size.width(), size.height()};
+  const CaptionLayout& caption = MeasuredCaption();
+  if (caption.text.isEmpty()) return {};
+  return {caption.size.width(), caption.size.height()};
+}
+
+const QPixmap& TSpeedButton::PaintedGlyph(bool dense) {
+  const QImage& source = dense ? glyphAt2x_ : glyph_->Image();
+  const QStyle* style = Widget()->style();
+  const int index = (!Enabled() && numGlyphs_ >= 2) ? 1 : 0;
+  const bool greyed = !Enabled() && numGlyphs_ < 2;
+  GlyphPixmap& cached = glyphPixmap_;
+  if (cached.source == source.cacheKey() && cached.style == style &&
+      cached.numGlyphs == numGlyphs_ && cached.index == index && cached.dense == dense &&
+      cached.greyed == greyed && !cached.pixmap.isNull())
+    return cached.pixmap;
+  const TSize size = GlyphSize();
+  QImage image = dense ? source.copy(2 * index * size.cx, 0, 2 * size.cx, 2 * size.cy)
+                       : source.copy(index * size.cx, 0, size.cx, size.cy);
+  if (dense) image.setDevicePixelRatio(2);
+  QPixmap pixmap = QPixmap::fromImage(image);
+  if (greyed) pixmap = style->generatedIconPixmap(QIcon::Disabled, pixmap, nullptr);
+  cached = {source.cacheKey(), style, numGlyphs_, index, dense, greyed, std::move(pixmap)};
+  return cached.pixmap;
 }
 
 TSpeedButton::Placement TSpeedButton::Place() const {
@@ -176,33 +216,22 @@ void TSpeedButton::Paint(QPainter& painter) {
   Placement placement = Place();
   const int offset = down ? 1 : 0;
   if (!glyph_->Empty()) {
-    const TSize size = GlyphSize();
-    const int index = (!Enabled() && numGlyphs_ >= 2) ? 1 : 0;
     const bool dense = painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1 &&
                        glyphAt2x_.size() == 2 * glyph_->Image().size();
-    QImage image = dense ? glyphAt2x_.copy(2 * index * size.cx, 0, 2 * size.cx, 2 * size.cy)
-                         : glyph_->Image().copy(index * size.cx, 0, size.cx, size.cy);
-    if (dense) image.setDevicePixelRatio(2);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, dense);
-    QPixmap pixmap = QPixmap::fromImage(image);
-    if (!Enabled() && numGlyphs_ < 2)
-      pixmap = widget->style()->generatedIconPixmap(QIcon::Disabled, pixmap, nullptr);
-    painter.drawPixmap(placement.glyph.Left + offset, placement.glyph.Top + offset, pixmap);
+    painter.drawPixmap(placement.glyph.Left + offset, placement.glyph.Top + offset,
+                       PaintedGlyph(dense));
   }
-  const QString text = CaptionText(Caption());
-  if (text.isEmpty()) return;
-  QFont font = ScreenFont(*Font());
-  painter.setFont(font);
-  const QFontMetrics metrics(font);
-  int x = placement.text.Left + offset;
-  const int baseline = placement.text.Top + offset + metrics.ascent();
+  const CaptionLayout& caption = MeasuredCaption();
+  if (caption.text.isEmpty()) return;
+  painter.setFont(caption.font);
+  const int x = placement.text.Left + offset;
+  const int baseline = placement.text.Top + offset + caption.ascent;
   painter.setPen(Enabled() ? ToQColor(Font()->Color())
                            : widget->palette().color(QPalette::Disabled, QPalette::WindowText));
-  painter.drawText(x, baseline, text);
-  const int accelerator = AcceleratorIndex(Caption());
-  if (accelerator >= 0) {
-    x += metrics.horizontalAdvance(text.left(accelerator));
-    const int width = metrics.horizontalAdvance(text.mid(accelerator, 1));
-    painter.drawLine(x, baseline + 1, x + width - 1, baseline + 1);
+  painter.drawText(x, baseline, caption.text);
+  if (caption.underlined) {
+    const int left = x + caption.underlineLeft;
+    painter.drawLine(left, baseline + 1, left + caption.underlineWidth - 1, baseline + 1);
   }
 }

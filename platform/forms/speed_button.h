@@ -11,11 +11,16 @@
 // Space and Enter while the button has the focus, which Tab gives it.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QPixmap>
+#include <QString>
 #include <memory>
 
 #include "platform/forms/control.h"
 #include "platform/graphics/bitmap.h"
+
+class QStyle;
 
 enum TButtonLayout : uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
@@ -72,8 +77,36 @@ class TSpeedButton : public TControl {
   bool WidgetEvent(QEvent* event) override;
 
  private:
+  // The caption as painted, measured in its screen font; kept while caption
+  // and font stay the same.
+  struct CaptionLayout {
+    std::string caption;
+    QFont font;
+    QString text;
+    QSize size;
+    int ascent = 0;
+    // The accelerator's underline, if any: offset from the text's left and
+    // width.
+    bool underlined = false;
+    int underlineLeft = 0;
+    int underlineWidth = 0;
+  };
+  // The glyph image shown, converted for painting; kept while its source and
+  // the button's state stay the same.
+  struct GlyphPixmap {
+    qint64 source = 0;
+    const QStyle* style = nullptr;
+    int numGlyphs = 0;
+    int index = -1;
+    bool dense = false;
+    bool greyed = false;
+    QPixmap pixmap;
+  };
+
   TSize GlyphSize() const;
   TSize TextSize() const;
+  const CaptionLayout& MeasuredCaption() const;
+  const QPixmap& PaintedGlyph(bool dense);
 
   std::unique_ptr<TBitmap> glyph_;
   QImage glyphAt2x_;
@@ -86,4 +119,6 @@ class TSpeedButton : public TControl {
   int groupIndex_ = 0;
   bool pressed_ = false;
   bool hovered_ = false;
+  mutable CaptionLayout captionLayout_;
+  GlyphPixmap glyphPixmap_;
 };

@@ -13,6 +13,7 @@ void TStatusPanel::SetWidth(int width) {
 }
 
 void TStatusPanel::SetText(const std::string& text) {
+  if (text == text_) return;
   text_ = text;
   Changed();
 }

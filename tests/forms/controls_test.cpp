@@ -174,6 +174,32 @@ TEST_F(SpeedButtonTest, DisabledButtonShowsTheSecondImage) {
   EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(0, 0, 255));
 }
 
+// What the button has painted once is painted anew after the glyph's pixels,
+// the caption or the font change.
+TEST_F(SpeedButtonTest, ChangesAfterAPaintShow) {
+  auto* button = Add<TSpeedButton>(0, 0, 80, 50);
+  QImage glyph(16, 16, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  button->Glyph()->SetImage(glyph);
+  button->SetCaption("印");
+  const TRect at = button->Place().glyph;
+  const QPoint middle(at.Left + 8, at.Top + 8);
+  EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(255, 0, 0));
+
+  button->Glyph()->Canvas()->Brush()->SetColor(clBlue);
+  button->Glyph()->Canvas()->FillRect(Rect(0, 0, 16, 16));
+  button->GlyphChanged();
+  EXPECT_EQ(button->Widget()->grab().toImage().pixel(middle), qRgb(0, 0, 255));
+
+  const int oneCharacter = button->Place().text.Width();
+  button->SetCaption("印刷");
+  const int twoCharacters = button->Place().text.Width();
+  EXPECT_GT(twoCharacters, oneCharacter);
+  button->Font()->SetHeight(button->Font()->Height() * 2);
+  button->FontChanged();
+  EXPECT_GT(button->Place().text.Width(), twoCharacters);
+}
+
 // The darkest pixel of a widget's picture (0 black .. 255 white).
 int DarkestGray(QWidget* widget) {
   const QImage picture = widget->grab().toImage();

@@ -138,6 +138,30 @@ TEST_F(WindowSettingsTest, ThemedButtonsKeepTheEnabledOnesOnTop) {
   EXPECT_EQ(StackIndex(window_->ZoomUpBtn), last) << "without themes nothing overlaps";
 }
 
+// A page jump restacks the themed buttons whose state it changes: the
+// disabled ones go to the back, the enabled ones come to the front in the
+// order they are set.
+TEST_F(WindowSettingsTest, APageJumpRestacksTheButtonsItEnablesOrDisables) {
+  ThemeServices()->SetThemesEnabled(true);
+  Record(3);
+  CreateWindow();
+  ShowWindow();
+  const int last = int(window_->PrintBtn->Widget()->parentWidget()->children().size()) - 1;
+  EXPECT_EQ(StackIndex(window_->PriorPageBtn), 0);
+  EXPECT_EQ(StackIndex(window_->FirstPageBtn), 1);
+  EXPECT_EQ(StackIndex(window_->LastPageBtn), last);
+  prev_->ShowPage(3);
+  EXPECT_EQ(StackIndex(window_->LastPageBtn), 0);
+  EXPECT_EQ(StackIndex(window_->NextPageBtn), 1);
+  EXPECT_EQ(StackIndex(window_->PriorPageBtn), last);
+  EXPECT_EQ(StackIndex(window_->FirstPageBtn), last - 1);
+  EXPECT_EQ(StackIndex(window_->ZoomUpBtn), last - 2);
+  prev_->ShowPage(2);
+  EXPECT_EQ(StackIndex(window_->LastPageBtn), last);
+  EXPECT_EQ(StackIndex(window_->NextPageBtn), last - 1);
+  EXPECT_EQ(StackIndex(window_->PriorPageBtn), last - 2);
+}
+
 TEST_F(WindowSettingsTest, TheSizeLimitIsToldToTheWindowSystem) {
   CreateWindow();
   ShowWindow();

@@ -22,7 +22,7 @@ struct FontMetrics {
 };
 
 // The reference size at which text is shaped; logical sizes scale from it.
-constexpr int kReferencePixelSize = 1000;
+constexpr int kReferencePixelSize = 256;
 
 // The Qt font of a record at the reference pixel size, unhinted.
 QFont ReferenceFont(const LOGFONTA& logFont);

@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QTextCharFormat>
 #include <QTextOption>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,16 @@ int StripPrefixes(QString& text) {
   }
   text = plain;
   return marked;
+}
+
+// Qt's raster engine caches rasterised glyphs up to 64 pixels; larger glyphs
+// it fills as outlines, which costs three times as much from glyph runs as
+// from the layout's own text items.
+bool DrawnAsOutlines(const QPainter& painter) {
+  constexpr double kLargestCachedGlyph = 64;
+  const double pixels =
+      kReferencePixelSize * std::sqrt(std::abs(painter.combinedTransform().determinant()));
+  return pixels > kLargestCachedGlyph;
 }
 
 }  // namespace
@@ -63,7 +74,7 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
   if (layout_->lineCount() == 0) return;
   painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
-  if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+  if (painter.paintEngine()->type() != QPaintEngine::Raster || DrawnAsOutlines(painter)) {
     layout_->draw(&painter, QPointF(0, baseline_));
     return;
   }

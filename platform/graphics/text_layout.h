@@ -1,10 +1,11 @@
 // One line of text laid out in logical units: shaped once at the reference
 // size with design metrics (no hinting), then scaled to the font's em height
 // and stretch. Measuring and drawing use the same layout, so the width that
-// DrawTextA aligns with is the width that is drawn. Onto an image the line is
-// drawn from its glyph runs, taken from the layout on the first such drawing;
-// other painters (PDF, SVG) get it through the text layout, which passes the
-// characters on with the glyphs so that the text stays text there.
+// DrawTextA aligns with is the width that is drawn. Onto an image at glyph
+// sizes the raster engine caches, the line is drawn from its glyph runs, taken
+// from the layout on the first such drawing; larger glyphs and other painters
+// (PDF, SVG) get it through the text layout, which passes the characters on
+// with the glyphs so that the text stays text there.
 #pragma once
 
 #include <QGlyphRun>

@@ -91,7 +91,7 @@ void TImage::Paint(QPainter& painter) {
   const QRect target(dest.Left, dest.Top, dest.Width(), dest.Height());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (const auto* metafile = dynamic_cast<const TMetafile*>(graphic)) {
-    metafile->Draw(painter, QRectF(target));
+    if (!rasters_.Draw(painter, *metafile, target)) metafile->Draw(painter, QRectF(target));
   } else if (const auto* bitmap = dynamic_cast<const TBitmap*>(graphic)) {
     painter.drawImage(target, bitmap->Image());
   } else if (const auto* icon = dynamic_cast<const TIcon*>(graphic)) {

@@ -2,13 +2,15 @@
 //
 // The picture is played back in the control's paint event onto the widget's
 // painter: a metafile is drawn from its records at the size it is shown, so it
-// stays sharp at any zoom and device pixel ratio. With Stretch the picture
+// stays sharp at any zoom and device pixel ratio; the last renderings are kept
+// for repaints and for a page shown again. With Stretch the picture
 // fills the control; without it, it keeps its own size (centred with Center).
 #pragma once
 
 #include <memory>
 
 #include "platform/forms/control.h"
+#include "platform/forms/metafile_raster_cache.h"
 #include "platform/graphics/graphic.h"
 
 class TMetafile;
@@ -63,6 +65,7 @@ class TImage : public TControl {
 
  private:
   TPicture picture_;
+  MetafileRasterCache rasters_;
   bool stretch_ = false;
   bool center_ = false;
   bool proportional_ = false;

@@ -17,8 +17,11 @@ void Spooler::Install(std::vector<std::unique_ptr<PrinterDriver>> drivers,
 void Spooler::Replace(std::vector<std::unique_ptr<PrinterDriver>> drivers,
                       std::string defaultPrinter) {
   for (auto& driver : drivers) {
+    const PrinterDriver& fresh = *driver;
     for (auto& old : drivers_) {
-      if (old && typeid(*old) == typeid(*driver) && old->Model() == driver->Model()) {
+      if (!old) continue;
+      const PrinterDriver& kept = *old;
+      if (typeid(kept) == typeid(fresh) && kept.Model() == fresh.Model()) {
         driver = std::move(old);
         break;
       }

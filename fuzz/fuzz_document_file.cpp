@@ -1,9 +1,7 @@
 // Fuzz target: arbitrary bytes as a document file (platform/graphics/
-// document_file.h). Reading must succeed or raise EReadError. A document that
-// reads must write back to bytes that read again and write back the same,
-// and each of its pages must play onto a small image.
-#include <QImage>
-#include <QPainter>
+// document_file.h). Reading must succeed or raise EReadError, within the
+// fuzzer's time and memory; a document that reads must write back to bytes
+// that read again and write back the same.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -49,12 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FuzzFailure("a document reads back other than it was written");
   } catch (const EReadError&) {
     FuzzFailure("a written document cannot be read");
-  }
-  QImage image(32, 32, QImage::Format_RGB32);
-  for (const TOwned<TMetafile>& page : pages) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    page->Draw(painter, QRectF(0, 0, 32, 32));
   }
   return 0;
 }

@@ -62,6 +62,14 @@ class PageExportTool : public testing::Test {
   std::string folder_;
 };
 
+TEST_F(PageExportTool, HelpGoesToStandardOutput) {
+  const ToolRun run = Run({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.output.rfind("usage: page_export", 0), 0u) << run.output;
+  EXPECT_NE(run.output.find("--dpi N"), std::string::npos);
+  EXPECT_EQ(run.errors, "");
+}
+
 TEST_F(PageExportTool, ListsThePages) {
   const ToolRun run = Run({Path("doc.zdoc")});
   EXPECT_EQ(run.exitCode, 0) << run.errors;

@@ -56,5 +56,7 @@ std::vector<std::string> RunHeadlessDemo(TForm1& form, const std::string& folder
   CallHandler(form.SpeedButton1, [&form] { form.SpeedButton1->Click(); });
   Application()->ProcessMessages();
   if (!watch.Seen()) throw EInvalidOperation("The preview window did not show the test page");
+  written.push_back(folder + "/document.zdoc");
+  prev.SaveDocumentToFile(written.back());
   return written;
 }

@@ -80,6 +80,16 @@ class TCustomqvPrev : public TComponent {
   virtual TMetafile* RenderPage(int page);
   virtual void ClosePreview();
 
+  // Saving the recorded document (qvPrevExport.cpp), once EndDoc has closed
+  // it: every stored page as a document file (platform/graphics/
+  // document_file.h), or one stored page (1-based) as an enhanced metafile.
+  // Without a document, or while a page is being recorded, they raise
+  // EInvalidOperation; a page outside 1..StoredPageCount raises
+  // EInvalidArgument; a file that cannot be written EFCreateError or
+  // EWriteError.
+  void SaveDocumentToFile(const std::string& path);
+  void SavePageAsEmf(int page, const std::string& path);
+
  protected:
   // True when the linked printer-settings component's printer name holds
   // "ACROBAT" (ASCII letters compared without case): such a printer prints
@@ -430,6 +440,8 @@ class TCustomqvPrev : public TComponent {
   // Stores a copy of the work metafile as the current page.
   void StorePage();
   void DrawText(int x1, int x2, int y1, int y2, const std::string& text, unsigned flags);
+  // EInvalidOperation unless a closed document is recorded.
+  void RequireClosedDocument(const char* operation) const;
 
   // The preview window reaches the component's state as its own unit does.
   friend class TqvPrevForm;

@@ -13,6 +13,7 @@ import os
 import shutil
 import struct
 import sys
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -297,6 +298,95 @@ def printer_file_seeds():
     }
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png_header(width, height):
+    """The signature and header of a truecolour PNG."""
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+
+
+def png(width, height, rgb):
+    """A truecolour PNG of one colour."""
+    rows = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
+    return png_header(width, height) + png_chunk(b"IDAT", zlib.compress(rows)) + png_chunk(b"IEND", b"")
+
+
+def document(*pages, version=1, count=None):
+    """A document file (platform/graphics/document_file.h) of pages."""
+    return (b"ZLKVDOC\x1a" + struct.pack("<II", version, len(pages) if count is None else count) +
+            b"".join(pages))
+
+
+def page(mm_width, mm_height, dpi, *items):
+    return struct.pack("<iiii", mm_width, mm_height, dpi, dpi) + records(*items)
+
+
+def records(*items):
+    return struct.pack("<I", len(items)) + b"".join(items)
+
+
+def record(tag, layout="", *values, tail=b""):
+    return bytes([tag]) + struct.pack("<" + layout, *values) + tail
+
+
+def rect_record(tag, left, top, right, bottom):
+    return record(tag, "iiii", left, top, right, bottom)
+
+
+def font(face, height, escapement=0):
+    return record(12, "iiiii8B", height, 0, escapement, escapement, 400, 0, 0, 0, 1, 0, 0, 0, 0,
+                  tail=face.encode().ljust(32, b"\0"))
+
+
+def text(x, y, value, options=0):
+    data = value.encode()
+    return record(18, "iiIiiiiI", x, y, options, 0, 0, 0, 0, len(data), tail=data)
+
+
+def picture(rect, width, height, *items):
+    return record(19, "iiiiii", *rect, width, height) + records(*items)
+
+
+def bitmap(rect, data, copy_mode=0x00CC0020):
+    return record(20, "iiiiII", *rect, copy_mode, len(data), tail=data)
+
+
+def every_kind_page():
+    inner = picture((0, 0, 50, 50), 100, 100, rect_record(16, 0, 0, 100, 100))
+    return page(
+        10000, 8000, 300,
+        record(1, "i", 8), record(2, "ii", 254, 254), record(3, "ii", 300, 300),
+        record(4, "ii", -20, -10), record(5, "ii", 5, 7), rect_record(6, 0, 0, 950, 760),
+        record(7, "i", 2), record(8, "i", 0xF0CAA6), record(9, "i", 0x800000),
+        record(10, "iiBB", 0x0000FF, 6, 0, 12), record(11, "iB", 0x008000, 7),
+        font("ＭＳ ゴシック", -60), record(13, "ii", 620, 20), record(14, "ii", 900, 200),
+        rect_record(15, 20, 20, 300, 200), rect_record(16, 320, 20, 600, 200),
+        record(17, "iiiiiB", 20, 220, 120, 300, 0xFF00FF, 0), text(140, 220, "日本語の文字 &&", 0x10000),
+        picture((20, 320, 400, 600), 200, 150, rect_record(16, 0, 0, 150, 100), inner),
+        bitmap((420, 520, 720, 720), png(4, 3, (255, 0, 0))))
+
+
+def document_seeds():
+    nested = rect_record(15, 0, 0, 10, 10)
+    for _ in range(20):
+        nested = picture((0, 0, 10, 10), 10, 10, nested)
+    return {
+        "every_kind.zdoc": document(every_kind_page()),
+        "two_pages.zdoc": document(page(21000, 29700, 600, text(100, 100, "1")),
+                                   page(29700, 21000, 96, font("Arial", 20, 900),
+                                        text(100, 100, "two"))),
+        "no_pages.zdoc": document(),
+        "deep_nesting.zdoc": document(page(1000, 1000, 96, nested)),
+        "huge_page_count.zdoc": document(page(1000, 1000, 96), count=0xFFFFFFFF),
+        "huge_record_count.zdoc": document(page(1000, 1000, 96)[:16] + struct.pack("<I", 0x7FFFFFFF)),
+        "huge_bitmap.zdoc": document(page(1000, 1000, 96,
+                                          bitmap((0, 0, 10, 10), png_header(100000, 100000) +
+                                                 png_chunk(b"IDAT", zlib.compress(b""))))),
+    }
+
+
 def write(folder, seeds):
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
@@ -319,6 +409,7 @@ def main():
     copy(os.path.join(corpus, "fuzz_form_reader"), "app/ZelkovaUnit.dfm", "components/QVPREVFRM.dfm")
     write(os.path.join(corpus, "fuzz_printer_settings_text"), settings_text_seeds())
     write(os.path.join(corpus, "fuzz_printer_file"), printer_file_seeds())
+    write(os.path.join(corpus, "fuzz_document_file"), document_seeds())
     printers = os.path.join(ROOT, "printers")
     copy(os.path.join(corpus, "fuzz_printer_file"),
          *["printers/" + name for name in sorted(os.listdir(printers)) if name.endswith(".json")])

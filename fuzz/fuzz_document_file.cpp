@@ -1,0 +1,52 @@
+// Fuzz target: arbitrary bytes as a document file (platform/graphics/
+// document_file.h). Reading must succeed or raise EReadError, within the
+// fuzzer's time and memory; a document that reads must write back to bytes
+// that read again and write back the same.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/support/fuzz_failure.h"
+#include "fuzz/support/qt_fuzzing.h"
+#include "platform/classes/exceptions.h"
+#include "platform/graphics/document_file.h"
+
+namespace {
+
+// Within the fuzzer's memory limit: bitmaps of 16 megabytes at most.
+DocumentFileLimits FuzzLimits() {
+  DocumentFileLimits limits;
+  limits.maxBitmapPixels = limits.maxTotalPixels = int64_t(1) << 22;
+  return limits;
+}
+
+QByteArray Rewritten(const DocumentPages& pages) {
+  std::vector<const TMetafile*> list;
+  for (const TOwned<TMetafile>& page : pages) list.push_back(page.get());
+  return DocumentToBytes(list);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
+  StartQtForFuzzing((*argv)[0]);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const DocumentFileLimits limits = FuzzLimits();
+  DocumentPages pages;
+  try {
+    pages = DocumentFromBytes(QByteArrayView(data, qsizetype(size)), limits);
+  } catch (const EReadError&) {
+    return 0;
+  }
+  const QByteArray written = Rewritten(pages);
+  try {
+    if (Rewritten(DocumentFromBytes(written, limits)) != written)
+      FuzzFailure("a document reads back other than it was written");
+  } catch (const EReadError&) {
+    FuzzFailure("a written document cannot be read");
+  }
+  return 0;
+}

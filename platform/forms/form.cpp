@@ -324,6 +324,9 @@ void TForm::BecomeMdiForm(bool mdiForm) {
   }
   mdiArea_ = new QMdiArea(Widget());
   mdiArea_->setBackground(ToQColor(clAppWorkSpace));
+  // Children reaching beyond the area are scrolled to, as in the system's MDI.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->show();
   Realign();
 }
@@ -372,6 +375,12 @@ void TForm::MdiWindowEvent(QEvent* event) {
     }
     case QEvent::WindowStateChange:
       windowState_ = WindowStateOf(mdiWindow_->windowState());
+      // Restored: the border icons alone give the buttons again, once the
+      // sub-window has finished changing its state.
+      if (windowState_ == wsNormal)
+        QTimer::singleShot(0, mdiWindow_, [this, alive = alive_] {
+          if (*alive && mdiWindow_ && windowState_ == wsNormal) ApplyWindowFlags();
+        });
       break;
     default:
       break;
@@ -411,7 +420,12 @@ void TForm::ApplyWindowFlags() {
   QWidget* window = WindowWidget();
   const bool shown = window->isVisible();
   Qt::WindowFlags flags = WindowFlagsFor(borderStyle_, borderIcons_, formStyle_);
-  if (mdiWindow_) flags = (flags & ~Qt::WindowType_Mask) | Qt::SubWindow;
+  if (mdiWindow_) {
+    flags = (flags & ~Qt::WindowType_Mask) | Qt::SubWindow;
+    // A minimised or maximised child can always be restored, whatever its
+    // border icons, as the system's MDI children can.
+    if (windowState_ != wsNormal) flags |= Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint;
+  }
   window->setWindowFlags(flags);
   if (Sizeable()) {
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -430,7 +444,10 @@ void TForm::SetWindowState(TWindowState state) {
 
 void TForm::ShowInState() {
   QWidget* window = WindowWidget();
-  if (mdiWindow_) Widget()->show();
+  if (mdiWindow_) {
+    ApplyWindowFlags();
+    Widget()->show();
+  }
   switch (windowState_) {
     case wsMaximized:
       window->showMaximized();

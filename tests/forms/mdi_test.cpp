@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "platform/forms/application.h"
@@ -73,6 +75,33 @@ TEST_F(MdiTest, AChildCannotBeHiddenAndIsMinimisedOnClosing) {
   child_->Close();
   EXPECT_EQ(child_->WindowState(), wsMinimized);
   EXPECT_TRUE(child_->WindowWidget()->isMinimized());
+}
+
+// With only a system menu (as the preview window has), a child minimised by
+// closing still offers to be restored, and gets its own buttons back then.
+TEST_F(MdiTest, AMinimisedChildCanBeRestoredWhateverItsBorderIcons) {
+  CreateChild();
+  child_->SetBorderIcons(TBorderIcons{biSystemMenu});
+  child_->Close();
+  auto* window = static_cast<QMdiSubWindow*>(child_->WindowWidget());
+  QAction* restore = nullptr;
+  for (QAction* action : window->systemMenu()->actions())
+    if (action->text().contains("Restore")) restore = action;
+  ASSERT_NE(restore, nullptr);
+  EXPECT_TRUE(restore->isVisible());
+  EXPECT_TRUE(restore->isEnabled());
+  restore->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(child_->WindowState(), wsNormal);
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST_F(MdiTest, AChildBeyondTheAreaCanBeScrolledTo) {
+  CreateChild();
+  child_->SetBounds(0, 0, 1200, 900);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(mainForm_->MdiArea()->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(mainForm_->MdiArea()->verticalScrollBar()->isVisible());
 }
 
 TEST_F(MdiTest, AFreedChildLeavesTheArea) {

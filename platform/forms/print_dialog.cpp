@@ -210,9 +210,9 @@ class PrintWindow : public PrinterDialogWindow {
     form->addRow(QString::fromUtf8("部数"), copiesSpin_);
     form->addRow(collateCheck_);
     if (proposal.writesFiles) {
-      auto* note = Named(new QLabel(QString::fromUtf8("PDF ファイルには 1 部だけ書き出されます")),
+      // Broken between its phrases: wrapping would split Japanese anywhere.
+      auto* note = Named(new QLabel(QString::fromUtf8("PDF ファイルには\n1 部だけ書き出されます")),
                          "CopiesNote");
-      note->setWordWrap(true);
       form->addRow(note);
     }
     writesFiles_ = proposal.writesFiles;

@@ -1,0 +1,64 @@
+// Exported metafiles imported by Inkscape and exported as PNG: it must accept
+// random pages and draw the frames and texts of a page, Japanese included,
+// where our own rendering has them. Skipped where Inkscape is not installed.
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "emf_reader_checks.h"
+#include "emf_sample_pages.h"
+#include "platform/graphics/emf_writer.h"
+#include "platform/graphics/metafile_export.h"
+
+namespace {
+
+class Inkscape : public testing::Test {
+ protected:
+  void SetUp() override {
+    inkscape_ = QStandardPaths::findExecutable("inkscape");
+    if (inkscape_.isEmpty()) GTEST_SKIP() << "inkscape is not installed (Debian package inkscape)";
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // The page as Inkscape draws it at the resolution, or a null image when it
+  // refused. One call a file: given several, Inkscape 1.2 crashes on some.
+  QImage Convert(const TMetafile& page, const QString& name, int dpi) {
+    const QString emf = folder_.filePath(name + ".emf");
+    const QString png = folder_.filePath(name + ".png");
+    SaveMetafileToEmf(page, emf.toStdString());
+    if (!RunsToSuccess(inkscape_,
+                       {emf, "--export-type=png", "--export-dpi=" + QString::number(dpi),
+                        "--export-filename=" + png},
+                       60000))
+      return {};
+    return QImage(png);
+  }
+
+  QString inkscape_;
+  QTemporaryDir folder_;
+};
+
+TEST_F(Inkscape, FramesAndTextsLandWhereOurPageHasThem) {
+  TMetafile page;
+  RecordTextAndShapesPage(page);
+  const QImage theirs = Convert(page, "text-and-shapes", kReaderDpi);
+  ASSERT_FALSE(theirs.isNull()) << "Inkscape refused the page";
+  // Inkscape draws on a transparent page.
+  QImage sheet(theirs.size(), QImage::Format_RGB32);
+  sheet.fill(Qt::white);
+  QPainter(&sheet).drawImage(0, 0, theirs);
+  ExpectFramesAndTextsNear(RenderMetafileToImage(page, kReaderDpi), sheet, 4);
+}
+
+TEST_F(Inkscape, AcceptsRandomPages) {
+  std::mt19937 random(20261224);
+  for (int i = 0; i < 25; ++i) {
+    TMetafile page;
+    RecordRandomPage(page, random);
+    EXPECT_FALSE(Convert(page, QString("random-%1").arg(i), 20).isNull()) << "random page " << i;
+  }
+}
+
+}  // namespace

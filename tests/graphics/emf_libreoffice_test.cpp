@@ -1,0 +1,101 @@
+// Exported metafiles opened by LibreOffice Draw and printed to PDF: it must
+// accept random pages, keep Japanese text as text and put the frames and
+// texts of a page where our own rendering has them. Skipped where soffice or
+// poppler's tools are not installed.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "emf_reader_checks.h"
+#include "emf_sample_pages.h"
+#include "platform/graphics/emf_writer.h"
+#include "platform/graphics/metafile_export.h"
+
+namespace {
+
+class LibreOfficeDraw : public testing::Test {
+ protected:
+  void SetUp() override {
+    soffice_ = QStandardPaths::findExecutable("soffice");
+    if (soffice_.isEmpty())
+      GTEST_SKIP() << "soffice is not installed (Debian package libreoffice-draw-nogui)";
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  QString Emf(const TMetafile& page, const QString& name) {
+    const QString path = folder_.filePath(name + ".emf");
+    SaveMetafileToEmf(page, path.toStdString());
+    return path;
+  }
+
+  // One call for all files, as the program is slow to start; its own profile
+  // keeps it apart from any instance already running.
+  bool ConvertToPdf(const QStringList& emfs) {
+    const QString profile = QUrl::fromLocalFile(folder_.filePath("profile")).toString();
+    return RunsToSuccess(soffice_,
+                         QStringList{"-env:UserInstallation=" + profile, "--headless",
+                                     "--convert-to", "pdf", "--outdir", folder_.path()} +
+                             emfs,
+                         300000);
+  }
+
+  QByteArray Read(const QString& name) {
+    QFile file(folder_.filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  // The output of a poppler tool given the PDF and an output file, or empty.
+  QByteArray Poppler(const QString& tool, const QStringList& options, const QString& pdf,
+                     const QString& output) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) return {};
+    if (!RunsToSuccess(
+            program, options + QStringList{folder_.filePath(pdf), folder_.filePath(output)}, 60000))
+      return {};
+    return Read(output + (tool == "pdftoppm" ? ".png" : ""));
+  }
+
+  QString soffice_;
+  QTemporaryDir folder_;
+};
+
+TEST_F(LibreOfficeDraw, FramesAndTextsLandWhereOurPageHasThem) {
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
+      QStandardPaths::findExecutable("pdftotext").isEmpty())
+    GTEST_SKIP() << "pdftoppm and pdftotext are not installed (Debian package poppler-utils)";
+  TMetafile page;
+  RecordTextAndShapesPage(page);
+  ASSERT_TRUE(ConvertToPdf({Emf(page, "text-and-shapes")})) << "Draw refused the page";
+
+  const QString text = QString::fromUtf8(Poppler("pdftotext", {}, "text-and-shapes.pdf", "text"));
+  for (const char* shown : {"Zelkova page", "日本語の文字", "Right side", "0.1 mm units"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " in " << text.toStdString();
+
+  const QImage theirs = QImage::fromData(
+      Poppler("pdftoppm", {"-r", QString::number(kReaderDpi), "-png", "-singlefile"},
+              "text-and-shapes.pdf", "sheet"));
+  ASSERT_FALSE(theirs.isNull());
+  // Draw opens a picture at its own size in the middle of its paper.
+  const double mmPerPixel = 25.4 / kReaderDpi;
+  const QPointF centred((theirs.width() * mmPerPixel - page.MMWidth() / 100.0) / 2,
+                        (theirs.height() * mmPerPixel - page.MMHeight() / 100.0) / 2);
+  ExpectFramesAndTextsNear(RenderMetafileToImage(page, kReaderDpi), theirs, 4, centred);
+}
+
+TEST_F(LibreOfficeDraw, AcceptsRandomPages) {
+  std::mt19937 random(20261223);
+  QStringList emfs;
+  for (int i = 0; i < 25; ++i) {
+    TMetafile page;
+    RecordRandomPage(page, random);
+    emfs << Emf(page, QString("random-%1").arg(i));
+  }
+  ASSERT_TRUE(ConvertToPdf(emfs));
+  for (int i = 0; i < 25; ++i)
+    EXPECT_TRUE(Read(QString("random-%1.pdf").arg(i)).startsWith("%PDF")) << "random page " << i;
+}
+
+}  // namespace

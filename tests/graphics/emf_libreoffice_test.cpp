@@ -47,15 +47,11 @@ class LibreOfficeDraw : public testing::Test {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
-  // The output of a poppler tool given the PDF and an output file, or empty.
-  QByteArray Poppler(const QString& tool, const QStringList& options, const QString& pdf,
-                     const QString& output) {
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) return {};
-    if (!RunsToSuccess(
-            program, options + QStringList{folder_.filePath(pdf), folder_.filePath(output)}, 60000))
-      return {};
-    return Read(output + (tool == "pdftoppm" ? ".png" : ""));
+  // Runs a poppler tool on files of the folder.
+  bool Poppler(const QString& tool, const QStringList& options, const QStringList& files) {
+    QStringList arguments = options;
+    for (const QString& file : files) arguments << folder_.filePath(file);
+    return RunsToSuccess(QStandardPaths::findExecutable(tool), arguments, 60000);
   }
 
   QString soffice_;
@@ -70,13 +66,14 @@ TEST_F(LibreOfficeDraw, FramesAndTextsLandWhereOurPageHasThem) {
   RecordTextAndShapesPage(page);
   ASSERT_TRUE(ConvertToPdf({Emf(page, "text-and-shapes")})) << "Draw refused the page";
 
-  const QString text = QString::fromUtf8(Poppler("pdftotext", {}, "text-and-shapes.pdf", "text"));
+  ASSERT_TRUE(Poppler("pdftotext", {}, {"text-and-shapes.pdf", "text.txt"}));
+  const QString text = QString::fromUtf8(Read("text.txt"));
   for (const char* shown : {"Zelkova page", "日本語の文字", "Right side", "0.1 mm units"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " in " << text.toStdString();
 
-  const QImage theirs = QImage::fromData(
-      Poppler("pdftoppm", {"-r", QString::number(kReaderDpi), "-png", "-singlefile"},
-              "text-and-shapes.pdf", "sheet"));
+  ASSERT_TRUE(Poppler("pdftoppm", {"-r", QString::number(kReaderDpi), "-png", "-singlefile"},
+                      {"text-and-shapes.pdf", "sheet"}));
+  const QImage theirs(folder_.filePath("sheet.png"));
   ASSERT_FALSE(theirs.isNull());
   // Draw opens a picture at its own size in the middle of its paper.
   const double mmPerPixel = 25.4 / kReaderDpi;

@@ -1,6 +1,7 @@
 // Exported metafiles imported by Inkscape and exported as PNG: it must accept
-// random pages and draw the frames and texts of a page, Japanese included,
-// where our own rendering has them. Skipped where Inkscape is not installed.
+// random pages and draw the frames of the framed pages and what they hold,
+// Japanese text included, where our own rendering has them. Skipped where
+// Inkscape is not installed.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -40,16 +41,19 @@ class Inkscape : public testing::Test {
   QTemporaryDir folder_;
 };
 
-TEST_F(Inkscape, FramesAndTextsLandWhereOurPageHasThem) {
-  TMetafile page;
-  RecordTextAndShapesPage(page);
-  const QImage theirs = Convert(page, "text-and-shapes", kReaderDpi);
-  ASSERT_FALSE(theirs.isNull()) << "Inkscape refused the page";
-  // Inkscape draws on a transparent page.
-  QImage sheet(theirs.size(), QImage::Format_RGB32);
-  sheet.fill(Qt::white);
-  QPainter(&sheet).drawImage(0, 0, theirs);
-  ExpectFramesAndTextsNear(RenderMetafileToImage(page, kReaderDpi), sheet, 4);
+TEST_F(Inkscape, FramesAndTextsLandWhereOurPagesHaveThem) {
+  for (const FramedPage& framed : kFramedPages) {
+    SCOPED_TRACE(framed.name);
+    TMetafile page;
+    framed.record(page);
+    const QImage theirs = Convert(page, framed.name, kReaderDpi);
+    ASSERT_FALSE(theirs.isNull()) << "Inkscape refused the page";
+    // Inkscape draws on a transparent page.
+    QImage sheet(theirs.size(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter(&sheet).drawImage(0, 0, theirs);
+    ExpectFramesAndTextsNear(RenderMetafileToImage(page, kReaderDpi), sheet, framed.frames);
+  }
 }
 
 TEST_F(Inkscape, AcceptsRandomPages) {

@@ -1,7 +1,7 @@
 // Exported metafiles opened by LibreOffice Draw and printed to PDF: it must
-// accept random pages, keep Japanese text as text and put the frames and
-// texts of a page where our own rendering has them. Skipped where soffice or
-// poppler's tools are not installed.
+// accept random pages, keep Japanese text as text and put the frames of the
+// framed pages and what they hold where our own rendering has them. Skipped
+// where soffice or poppler's tools are not installed.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -58,28 +58,39 @@ class LibreOfficeDraw : public testing::Test {
   QTemporaryDir folder_;
 };
 
-TEST_F(LibreOfficeDraw, FramesAndTextsLandWhereOurPageHasThem) {
+TEST_F(LibreOfficeDraw, FramesAndTextsLandWhereOurPagesHaveThem) {
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty() ||
       QStandardPaths::findExecutable("pdftotext").isEmpty())
     GTEST_SKIP() << "pdftoppm and pdftotext are not installed (Debian package poppler-utils)";
-  TMetafile page;
-  RecordTextAndShapesPage(page);
-  ASSERT_TRUE(ConvertToPdf({Emf(page, "text-and-shapes")})) << "Draw refused the page";
+  QStringList emfs;
+  for (const FramedPage& framed : kFramedPages) {
+    TMetafile page;
+    framed.record(page);
+    emfs << Emf(page, framed.name);
+  }
+  ASSERT_TRUE(ConvertToPdf(emfs)) << "Draw refused the pages";
 
   ASSERT_TRUE(Poppler("pdftotext", {}, {"text-and-shapes.pdf", "text.txt"}));
   const QString text = QString::fromUtf8(Read("text.txt"));
   for (const char* shown : {"Zelkova page", "日本語の文字", "Right side", "0.1 mm units"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << " in " << text.toStdString();
 
-  ASSERT_TRUE(Poppler("pdftoppm", {"-r", QString::number(kReaderDpi), "-png", "-singlefile"},
-                      {"text-and-shapes.pdf", "sheet"}));
-  const QImage theirs(folder_.filePath("sheet.png"));
-  ASSERT_FALSE(theirs.isNull());
-  // Draw opens a picture at its own size in the middle of its paper.
-  const double mmPerPixel = 25.4 / kReaderDpi;
-  const QPointF centred((theirs.width() * mmPerPixel - page.MMWidth() / 100.0) / 2,
-                        (theirs.height() * mmPerPixel - page.MMHeight() / 100.0) / 2);
-  ExpectFramesAndTextsNear(RenderMetafileToImage(page, kReaderDpi), theirs, 4, centred);
+  for (const FramedPage& framed : kFramedPages) {
+    SCOPED_TRACE(framed.name);
+    TMetafile page;
+    framed.record(page);
+    const QString sheet = QString(framed.name) + "-sheet";
+    ASSERT_TRUE(Poppler("pdftoppm", {"-r", QString::number(kReaderDpi), "-png", "-singlefile"},
+                        {QString(framed.name) + ".pdf", sheet}));
+    const QImage theirs(folder_.filePath(sheet + ".png"));
+    ASSERT_FALSE(theirs.isNull());
+    // Draw opens a picture at its own size in the middle of its paper.
+    const double mmPerPixel = 25.4 / kReaderDpi;
+    const QPointF centred((theirs.width() * mmPerPixel - page.MMWidth() / 100.0) / 2,
+                          (theirs.height() * mmPerPixel - page.MMHeight() / 100.0) / 2);
+    ExpectFramesAndTextsNear(RenderMetafileToImage(page, kReaderDpi), theirs, framed.frames,
+                             centred);
+  }
 }
 
 TEST_F(LibreOfficeDraw, AcceptsRandomPages) {

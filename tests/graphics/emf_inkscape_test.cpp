@@ -23,18 +23,19 @@ class Inkscape : public testing::Test {
     ASSERT_TRUE(folder_.isValid());
   }
 
-  // The page as Inkscape draws it at the resolution, or a null image when it
-  // refused. One call a file: given several, Inkscape 1.2 crashes on some.
-  QImage Convert(const TMetafile& page, const QString& name, int dpi) {
+  // Writes the page and returns the arguments that export it as PNG.
+  QStringList Export(const TMetafile& page, const QString& name, int dpi) {
     const QString emf = folder_.filePath(name + ".emf");
-    const QString png = folder_.filePath(name + ".png");
     SaveMetafileToEmf(page, emf.toStdString());
-    if (!RunsToSuccess(inkscape_,
-                       {emf, "--export-type=png", "--export-dpi=" + QString::number(dpi),
-                        "--export-filename=" + png},
-                       60000))
-      return {};
-    return QImage(png);
+    return {emf, "--export-type=png", "--export-dpi=" + QString::number(dpi),
+            "--export-filename=" + folder_.filePath(name + ".png")};
+  }
+
+  // The page as Inkscape draws it at the resolution, or a null image when it
+  // refused.
+  QImage Convert(const TMetafile& page, const QString& name, int dpi) {
+    if (!RunsToSuccess(inkscape_, Export(page, name, dpi), 60000)) return {};
+    return QImage(folder_.filePath(name + ".png"));
   }
 
   QString inkscape_;
@@ -58,10 +59,18 @@ TEST_F(Inkscape, FramesAndTextsLandWhereOurPagesHaveThem) {
 
 TEST_F(Inkscape, AcceptsRandomPages) {
   std::mt19937 random(20261224);
+  std::vector<QStringList> runs;
   for (int i = 0; i < 25; ++i) {
     TMetafile page;
     RecordRandomPage(page, random);
-    EXPECT_FALSE(Convert(page, QString("random-%1").arg(i), 20).isNull()) << "random page " << i;
+    runs.push_back(Export(page, QString("random-%1").arg(i), 20));
+  }
+  // One process a file: given several, Inkscape 1.2 crashes on some.
+  const std::vector<bool> accepted = RunEachToSuccess(inkscape_, runs, 60000);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_TRUE(accepted[size_t(i)]) << "random page " << i;
+    EXPECT_FALSE(QImage(folder_.filePath(QString("random-%1.png").arg(i))).isNull())
+        << "random page " << i;
   }
 }
 

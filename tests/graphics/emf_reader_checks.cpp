@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <algorithm>
+#include <memory>
 
 #include "ink_boxes.h"
 
@@ -16,17 +18,36 @@ void ExpectNear(const QRectF& ours, const QRectF& theirs, const char* what, size
   EXPECT_NEAR(theirs.bottom(), ours.bottom(), kReaderToleranceMm);
 }
 
-}  // namespace
-
-bool RunsToSuccess(const QString& program, const QStringList& arguments, int timeoutMs) {
-  QProcess process;
-  process.start(program, arguments);
+// Waits for the process, ending it when it takes longer than the time.
+bool Succeeds(QProcess& process, int timeoutMs) {
   if (!process.waitForFinished(timeoutMs)) {
     process.kill();
     process.waitForFinished();
     return false;
   }
   return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+}  // namespace
+
+bool RunsToSuccess(const QString& program, const QStringList& arguments, int timeoutMs) {
+  return RunEachToSuccess(program, {arguments}, timeoutMs).front();
+}
+
+std::vector<bool> RunEachToSuccess(const QString& program, const std::vector<QStringList>& runs,
+                                   int timeoutMs) {
+  constexpr size_t kAtOnce = 4;
+  std::vector<bool> succeeded;
+  for (size_t first = 0; first < runs.size(); first += kAtOnce) {
+    std::vector<std::unique_ptr<QProcess>> batch;
+    for (size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i) {
+      batch.push_back(std::make_unique<QProcess>());
+      batch.back()->start(program, runs[i]);
+    }
+    for (const std::unique_ptr<QProcess>& process : batch)
+      succeeded.push_back(Succeeds(*process, timeoutMs));
+  }
+  return succeeded;
 }
 
 void ExpectFramesAndTextsNear(const QImage& ours, const QImage& theirs, size_t frames,

@@ -8,12 +8,16 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <vector>
 
 constexpr int kReaderDpi = 200;
 constexpr double kReaderToleranceMm = 0.3;
 
 // True when the program ran and exited with status 0 within the time.
 bool RunsToSuccess(const QString& program, const QStringList& arguments, int timeoutMs);
+// The same for each list of arguments, the runs a few at a time.
+std::vector<bool> RunEachToSuccess(const QString& program, const std::vector<QStringList>& runs,
+                                   int timeoutMs);
 
 // Ours has Frames frames, and each frame of Theirs and the text in it lies
 // within the tolerance of Ours; Shift (millimetres) is taken off Theirs

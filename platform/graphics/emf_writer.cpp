@@ -337,7 +337,10 @@ class EmfWriter {
     const emf::PointL a = ToPoint(full.map(QPointF(r.rect.Left, r.rect.Top)));
     const emf::PointL b = ToPoint(full.map(QPointF(r.rect.Right, r.rect.Bottom)));
     const QRectF area = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
-    Add(emf::StretchDibRecord(DeviceBounds(area), {a.x, a.y, b.x, b.y}, r.image, r.copyMode));
+    // Readers differ on negative extents: a rectangle given right to left or
+    // bottom to top turns the image instead.
+    Add(emf::StretchDibRecord(DeviceBounds(area), ToRect(full, r.rect),
+                              r.image.mirrored(b.x < a.x, b.y < a.y), r.copyMode));
   }
 
   // State records draw nothing.

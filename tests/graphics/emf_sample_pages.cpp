@@ -88,7 +88,7 @@ void RecordPlacementPage(TMetafile& page) {
     for (int x = 0; x < 8; ++x) image.setPixel(x, y, qRgb(0, 0, 0));
   TBitmap bitmap;
   bitmap.SetImage(image);
-  canvas.StretchDraw(TRect(900, 150, 1300, 400), &bitmap);
+  canvas.StretchDraw(TRect(1300, 400, 900, 150), &bitmap);  // turned half round
 
   Frame(canvas, TRect(100, 550, 700, 900));
   canvas.Font()->SetName("Arial");

@@ -14,9 +14,10 @@
 void RecordTextAndShapesPage(TMetafile& page);
 
 // 150 x 100 mm like the page above: four blue frames holding a bitmap with
-// its top-left quarter black, text turned a quarter left, a nested picture
-// whose top-left quarter is black and, last, a black fill clipped to a
-// rectangle inside its frame.
+// its top-left quarter black stretched onto a rectangle given right to left
+// and bottom to top (so the black lands bottom right), text turned a quarter
+// left, a nested picture whose top-left quarter is black and, last, a black
+// fill clipped to a rectangle inside its frame.
 void RecordPlacementPage(TMetafile& page);
 
 // The framed pages by name.

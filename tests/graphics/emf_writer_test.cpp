@@ -213,16 +213,21 @@ TEST(EmfWriter, NestedPictureIsFlattenedIntoThePage) {
       (std::vector<int>{1270, 0, 2540, 635}));
 }
 
-TEST(EmfWriter, BitmapIsAStretchedBottomUpDib) {
+// A white 3 x 2 image with its top-left pixel dark, stretched onto Rect.
+EmfRecordView StretchedDib(const TRect& rect) {
   TBitmap bitmap;
   QImage image(3, 2, QImage::Format_RGB32);
   image.fill(Qt::white);
-  image.setPixel(0, 0, qRgb(10, 20, 30));  // top left
+  image.setPixel(0, 0, qRgb(10, 20, 30));
   bitmap.SetImage(image);
-  const auto records = Record([&](TCanvas& c) { c.StretchDraw(TRect(0, 0, 30, 20), &bitmap); });
-  const auto dibs = OfType(records, EMR_STRETCHDIBITS);
-  ASSERT_EQ(dibs.size(), 1u);
-  const EmfRecordView& d = dibs[0];
+  const auto dibs =
+      OfType(Record([&](TCanvas& c) { c.StretchDraw(rect, &bitmap); }), EMR_STRETCHDIBITS);
+  EXPECT_EQ(dibs.size(), 1u);
+  return dibs.empty() ? EmfRecordView() : dibs[0];
+}
+
+TEST(EmfWriter, BitmapIsAStretchedBottomUpDib) {
+  const EmfRecordView d = StretchedDib(TRect(0, 0, 30, 20));
   EXPECT_EQ(d.I32(24), 0);    // destination
   EXPECT_EQ(d.I32(72), 794);  // its width, 30 pixels
   EXPECT_EQ(d.I32(76), 529);
@@ -237,6 +242,18 @@ TEST(EmfWriter, BitmapIsAStretchedBottomUpDib) {
   // The top-left pixel is the first of the second (upper) row: blue, green, red.
   const int bits = int(d.U32(56));
   EXPECT_EQ(d.U32(bits + 12) & 0xFFFFFF, 0x0A141Eu);
+}
+
+TEST(EmfWriter, BitmapOntoARectangleGivenBackwardsIsTurnedInstead) {
+  const EmfRecordView d = StretchedDib(TRect(30, 20, 0, 0));
+  EXPECT_EQ(d.I32(24), 0);  // destination from its top-left corner
+  EXPECT_EQ(d.I32(28), 0);
+  EXPECT_EQ(d.I32(72), 794);
+  EXPECT_EQ(d.I32(76), 529);
+  // The image's top-left pixel lands bottom right: the last of the first row.
+  const int bits = int(d.U32(56));
+  EXPECT_EQ(d.U32(bits + 6) & 0xFFFFFF, 0x0A141Eu);
+  EXPECT_EQ(d.U32(bits + 12) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST(EmfWriter, PageWithoutFrameOrUnwritablePathIsAnError) {

@@ -14,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/emf_records.h"
+#include "platform/graphics/font_metrics.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/text_layout_cache.h"
 
@@ -167,6 +168,25 @@ TEST(EmfWriter, TextIsUtf16AtItsBaselineWithItsFontAndAdvances) {
   const auto aligns = OfType(records, EMR_SETTEXTALIGN);
   ASSERT_EQ(aligns.size(), 1u);
   EXPECT_EQ(aligns[0].U32(8), TA_BASELINE);
+}
+
+TEST(EmfWriter, TextStretchedOneWayGivesItsFontTheStretchedAverageWidth) {
+  LOGFONTA font{};
+  const auto records = Record([&](TCanvas& c) {
+    c.Font()->SetName("Arial");
+    c.Font()->SetHeight(-20);
+    font = c.Font()->LogFont();
+    c.TextOut(0, 0, "plain");
+    SetMapMode(c.Handle(), MM_ANISOTROPIC);
+    SetWindowExtEx(c.Handle(), 1, 1, nullptr);
+    SetViewportExtEx(c.Handle(), 2, 1, nullptr);
+    c.TextOut(0, 20, "twice as wide");
+  });
+  const auto fonts = OfType(records, EMR_EXTCREATEFONTINDIRECTW);
+  ASSERT_EQ(fonts.size(), 2u);
+  EXPECT_EQ(fonts[0].I32(16), 0) << "the font's own proportions";
+  EXPECT_EQ(fonts[1].I32(12), -529);
+  EXPECT_NEAR(fonts[1].I32(16), MeasureFont(font).averageWidth * 2 * 2540 / 96, 1);
 }
 
 TEST(EmfWriter, FontTooSmallForTheUnitKeepsTheSmallestHeight) {

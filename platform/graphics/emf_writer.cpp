@@ -194,10 +194,11 @@ class EmfWriter {
     });
   }
 
-  void SelectFont(const LOGFONTA& font, double height, double width) {
+  // No width keeps the font's own proportions.
+  void SelectFont(const LOGFONTA& font, double height, std::optional<double> width) {
     // A height or width of 0 would ask for a default size: at least 1.
     emf::LogFontW logFont{-std::max(1, Round(height)),
-                          font.lfWidth ? std::max(1, Round(width)) : 0,
+                          width ? std::max(1, Round(*width)) : 0,
                           font.lfEscapement,
                           font.lfOrientation,
                           font.lfWeight,
@@ -316,7 +317,15 @@ class EmfWriter {
     const double scaleX = std::hypot(cell.m11(), cell.m12());
     const double scaleY = std::hypot(cell.m21(), cell.m22());
     const FontMetrics& metrics = line->Metrics();
-    SelectFont(state.font, metrics.emHeight * scaleY, state.font.lfWidth * scaleX);
+    // A cell stretched more one way than the other narrows or widens the
+    // glyphs: the average width says by how much.
+    const bool stretched = std::abs(scaleX - scaleY) > 0.01 * scaleY;
+    std::optional<double> width;
+    if (state.font.lfWidth)
+      width = state.font.lfWidth * scaleX;
+    else if (stretched)
+      width = metrics.averageWidth * scaleX;
+    SelectFont(state.font, metrics.emHeight * scaleY, width);
 
     const QString shown = ShownText(run);
     emf::TextOut text{};
@@ -337,7 +346,10 @@ class EmfWriter {
     const emf::PointL a = ToPoint(full.map(QPointF(r.rect.Left, r.rect.Top)));
     const emf::PointL b = ToPoint(full.map(QPointF(r.rect.Right, r.rect.Bottom)));
     const QRectF area = QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized();
-    Add(emf::StretchDibRecord(DeviceBounds(area), {a.x, a.y, b.x, b.y}, r.image, r.copyMode));
+    // Readers differ on negative extents: a rectangle given right to left or
+    // bottom to top turns the image instead.
+    Add(emf::StretchDibRecord(DeviceBounds(area), ToRect(full, r.rect),
+                              r.image.mirrored(b.x < a.x, b.y < a.y), r.copyMode));
   }
 
   // State records draw nothing.

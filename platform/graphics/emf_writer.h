@@ -4,7 +4,9 @@
 // into that unit, so a nested picture is flattened into the page. Pens,
 // brushes and fonts become created objects, selected when the drawing needs
 // them and deleted when replaced; text is written as UTF-16 with its baseline
-// origin and character advances; bitmaps as 24-bit device-independent bitmaps.
+// origin and character advances (and a font width where its cell is stretched
+// more one way than the other); bitmaps as 24-bit device-independent bitmaps
+// on positive extents (turned where the rectangle is given backwards).
 // Pages without a frame raise EInvalidOperation, failures to write EWriteError.
 #pragma once
 

@@ -5,20 +5,16 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "emf_reader_checks.h"
 #include "emf_sample_pages.h"
-#include "ink_boxes.h"
 #include "platform/graphics/emf_writer.h"
 #include "platform/graphics/metafile_export.h"
 
 namespace {
-
-constexpr int kDpi = 200;
-constexpr double kToleranceMm = 0.3;
 
 class Emf2Svg : public testing::Test {
  protected:
@@ -34,11 +30,7 @@ class Emf2Svg : public testing::Test {
     const QString emf = folder_.filePath(name + ".emf");
     const QString svg = folder_.filePath(name + ".svg");
     SaveMetafileToEmf(page, emf.toStdString());
-    QProcess process;
-    process.start(converter_, {"-i", emf, "-o", svg});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-      return {};
+    if (!RunsToSuccess(converter_, {"-i", emf, "-o", svg}, 30000)) return {};
     QFile file(svg);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
@@ -60,14 +52,6 @@ QImage RenderSvg(const QByteArray& svg, const TMetafile& page, QSize size) {
   return image;
 }
 
-void ExpectNear(const QRectF& ours, const QRectF& theirs, const char* what, size_t index) {
-  SCOPED_TRACE(testing::Message() << what << " " << index);
-  EXPECT_NEAR(theirs.left(), ours.left(), kToleranceMm);
-  EXPECT_NEAR(theirs.top(), ours.top(), kToleranceMm);
-  EXPECT_NEAR(theirs.right(), ours.right(), kToleranceMm);
-  EXPECT_NEAR(theirs.bottom(), ours.bottom(), kToleranceMm);
-}
-
 TEST_F(Emf2Svg, FramesAndTextsLandWhereOurPageHasThem) {
   TMetafile page;
   RecordTextAndShapesPage(page);
@@ -75,18 +59,8 @@ TEST_F(Emf2Svg, FramesAndTextsLandWhereOurPageHasThem) {
   ASSERT_FALSE(svg.isEmpty()) << "the converter refused the page";
   EXPECT_TRUE(svg.contains("日本語の文字")) << "Japanese text survives";
 
-  const QImage ours = RenderMetafileToImage(page, kDpi);
-  const QImage theirs = RenderSvg(svg, page, ours.size());
-  const double mmPerPixel = 25.4 / kDpi;
-  const std::vector<FramedInk> expected = FramedInkBoxes(ours, mmPerPixel);
-  const std::vector<FramedInk> found = FramedInkBoxes(theirs, mmPerPixel);
-  ASSERT_EQ(expected.size(), 4u);
-  ASSERT_EQ(found.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) {
-    ExpectNear(expected[i].frame, found[i].frame, "frame", i);
-    ASSERT_FALSE(found[i].ink.isEmpty()) << "no text in frame " << i;
-    ExpectNear(expected[i].ink, found[i].ink, "text", i);
-  }
+  const QImage ours = RenderMetafileToImage(page, kReaderDpi);
+  ExpectFramesAndTextsNear(ours, RenderSvg(svg, page, ours.size()), 4);
 }
 
 TEST_F(Emf2Svg, AcceptsRandomPages) {

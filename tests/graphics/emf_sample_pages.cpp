@@ -22,12 +22,16 @@ void TenthsOfMillimetre(HDC dc, int dpi) {
   SetViewportExtEx(dc, dpi, dpi, nullptr);
 }
 
-void FramedText(TCanvas& canvas, const TRect& frame, const std::string& face, int height,
-                const std::string& text, unsigned align) {
+void Frame(TCanvas& canvas, const TRect& frame) {
   canvas.Pen()->SetColor(clBlue);
   canvas.Pen()->SetWidth(0);
   canvas.Brush()->SetStyle(bsClear);
   canvas.Rectangle(frame);
+}
+
+void FramedText(TCanvas& canvas, const TRect& frame, const std::string& face, int height,
+                const std::string& text, unsigned align) {
+  Frame(canvas, frame);
   canvas.Font()->SetName(face);
   canvas.Font()->SetHeight(height);
   canvas.Font()->SetColor(clBlack);
@@ -66,6 +70,50 @@ void RecordTextAndShapesPage(TMetafile& page) {
   canvas.Brush()->SetStyle(bsSolid);
   canvas.Brush()->SetColor(clFuchsia);
   canvas.FillRect(TRect(1000, 800, 1100, 900));
+}
+
+void RecordPlacementPage(TMetafile& page) {
+  page.SetMMWidth(15000);
+  page.SetMMHeight(10000);
+  DeviceContext reference = Reference(600);
+  TMetafileCanvas canvas(&page, &reference);
+  HDC dc = canvas.Handle();
+  TenthsOfMillimetre(dc, 600);
+  SetBkMode(dc, TRANSPARENT);
+
+  Frame(canvas, TRect(800, 100, 1400, 450));
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) image.setPixel(x, y, qRgb(0, 0, 0));
+  TBitmap bitmap;
+  bitmap.SetImage(image);
+  canvas.StretchDraw(TRect(1300, 400, 900, 150), &bitmap);  // turned half round
+
+  Frame(canvas, TRect(100, 550, 700, 900));
+  canvas.Font()->SetName("Arial");
+  canvas.Font()->SetHeight(-60);
+  canvas.Font()->SetColor(clBlack);
+  canvas.Font()->SetOrientation(900);
+  canvas.TextOut(350, 850, "Zelkova");
+  canvas.Font()->SetOrientation(0);
+
+  Frame(canvas, TRect(800, 550, 1400, 900));
+  TMetafile inner;
+  inner.SetMMWidth(2000);
+  inner.SetMMHeight(1000);
+  {
+    TMetafileCanvas nested(&inner, &reference);
+    nested.Brush()->SetColor(clBlack);
+    nested.FillRect(TRect(0, 0, 236, 118));
+  }
+  canvas.StretchDraw(TRect(900, 600, 1300, 850), &inner);
+
+  Frame(canvas, TRect(100, 100, 700, 450));
+  IntersectClipRect(dc, 200, 150, 600, 400);
+  canvas.Brush()->SetStyle(bsSolid);
+  canvas.Brush()->SetColor(clBlack);
+  canvas.FillRect(TRect(50, 50, 750, 500));
 }
 
 void RecordRandomPage(TMetafile& page, std::mt19937& random) {

@@ -14,6 +14,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/emf_records.h"
+#include "platform/graphics/font_metrics.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/text_layout_cache.h"
 
@@ -169,6 +170,25 @@ TEST(EmfWriter, TextIsUtf16AtItsBaselineWithItsFontAndAdvances) {
   EXPECT_EQ(aligns[0].U32(8), TA_BASELINE);
 }
 
+TEST(EmfWriter, TextStretchedOneWayGivesItsFontTheStretchedAverageWidth) {
+  LOGFONTA font{};
+  const auto records = Record([&](TCanvas& c) {
+    c.Font()->SetName("Arial");
+    c.Font()->SetHeight(-20);
+    font = c.Font()->LogFont();
+    c.TextOut(0, 0, "plain");
+    SetMapMode(c.Handle(), MM_ANISOTROPIC);
+    SetWindowExtEx(c.Handle(), 1, 1, nullptr);
+    SetViewportExtEx(c.Handle(), 2, 1, nullptr);
+    c.TextOut(0, 20, "twice as wide");
+  });
+  const auto fonts = OfType(records, EMR_EXTCREATEFONTINDIRECTW);
+  ASSERT_EQ(fonts.size(), 2u);
+  EXPECT_EQ(fonts[0].I32(16), 0) << "the font's own proportions";
+  EXPECT_EQ(fonts[1].I32(12), -529);
+  EXPECT_NEAR(fonts[1].I32(16), MeasureFont(font).averageWidth * 2 * 2540 / 96, 1);
+}
+
 TEST(EmfWriter, FontTooSmallForTheUnitKeepsTheSmallestHeight) {
   const auto records = Record([](TCanvas& c) {
     SetMapMode(c.Handle(), MM_ANISOTROPIC);
@@ -213,16 +233,21 @@ TEST(EmfWriter, NestedPictureIsFlattenedIntoThePage) {
       (std::vector<int>{1270, 0, 2540, 635}));
 }
 
-TEST(EmfWriter, BitmapIsAStretchedBottomUpDib) {
+// A white 3 x 2 image with its top-left pixel dark, stretched onto Rect.
+EmfRecordView StretchedDib(const TRect& rect) {
   TBitmap bitmap;
   QImage image(3, 2, QImage::Format_RGB32);
   image.fill(Qt::white);
-  image.setPixel(0, 0, qRgb(10, 20, 30));  // top left
+  image.setPixel(0, 0, qRgb(10, 20, 30));
   bitmap.SetImage(image);
-  const auto records = Record([&](TCanvas& c) { c.StretchDraw(TRect(0, 0, 30, 20), &bitmap); });
-  const auto dibs = OfType(records, EMR_STRETCHDIBITS);
-  ASSERT_EQ(dibs.size(), 1u);
-  const EmfRecordView& d = dibs[0];
+  const auto dibs =
+      OfType(Record([&](TCanvas& c) { c.StretchDraw(rect, &bitmap); }), EMR_STRETCHDIBITS);
+  EXPECT_EQ(dibs.size(), 1u);
+  return dibs.empty() ? EmfRecordView() : dibs[0];
+}
+
+TEST(EmfWriter, BitmapIsAStretchedBottomUpDib) {
+  const EmfRecordView d = StretchedDib(TRect(0, 0, 30, 20));
   EXPECT_EQ(d.I32(24), 0);    // destination
   EXPECT_EQ(d.I32(72), 794);  // its width, 30 pixels
   EXPECT_EQ(d.I32(76), 529);
@@ -237,6 +262,18 @@ TEST(EmfWriter, BitmapIsAStretchedBottomUpDib) {
   // The top-left pixel is the first of the second (upper) row: blue, green, red.
   const int bits = int(d.U32(56));
   EXPECT_EQ(d.U32(bits + 12) & 0xFFFFFF, 0x0A141Eu);
+}
+
+TEST(EmfWriter, BitmapOntoARectangleGivenBackwardsIsTurnedInstead) {
+  const EmfRecordView d = StretchedDib(TRect(30, 20, 0, 0));
+  EXPECT_EQ(d.I32(24), 0);  // destination from its top-left corner
+  EXPECT_EQ(d.I32(28), 0);
+  EXPECT_EQ(d.I32(72), 794);
+  EXPECT_EQ(d.I32(76), 529);
+  // The image's top-left pixel lands bottom right: the last of the first row.
+  const int bits = int(d.U32(56));
+  EXPECT_EQ(d.U32(bits + 6) & 0xFFFFFF, 0x0A141Eu);
+  EXPECT_EQ(d.U32(bits + 12) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST(EmfWriter, PageWithoutFrameOrUnwritablePathIsAnError) {

@@ -1,18 +1,15 @@
 // Saving the recorded document: the document file reads back as the stored
-// pages, a page saved as an enhanced metafile is read by emf2svg with its
-// shapes and text in place, and every misuse raises its error.
+// pages, a page saved as an enhanced metafile is that page's metafile, and
+// every misuse raises its error.
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <functional>
 
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/document_file.h"
+#include "platform/graphics/emf_writer.h"
 #include "platform/graphics/metafile_export.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -100,64 +97,16 @@ TEST_F(ExportTest, MisuseRaisesItsError) {
   EXPECT_TRUE(QFile::exists(QString::fromStdString(emf)));
 }
 
-// The bounding box of dark pixels inside region, in millimetres.
-QRectF DarkBox(const QImage& image, const QRect& region, double mmPerPixel) {
-  QRect box;
-  for (int y = region.top(); y <= region.bottom(); ++y)
-    for (int x = region.left(); x <= region.right(); ++x)
-      if (qGray(image.pixel(x, y)) < 96) box |= QRect(x, y, 1, 1);
-  return QRectF(box.x() * mmPerPixel, box.y() * mmPerPixel, box.width() * mmPerPixel,
-                box.height() * mmPerPixel);
-}
-
-// emf2svg draws in the page's reference pixels.
-QImage RenderSvg(const QByteArray& svg, const TMetafile& page, QSize size) {
-  QSvgRenderer renderer(svg);
-  EXPECT_TRUE(renderer.isValid());
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  const double scale = double(size.width()) / page.Width();
-  renderer.render(&painter, QRectF(QPointF(0, 0), renderer.viewBoxF().size() * scale));
-  return image;
-}
-
-TEST_F(ExportTest, Emf2SvgReadsASavedPageWithItsSquareAndText) {
-  const QString converter = QStandardPaths::findExecutable("emf2svg-conv");
-  if (converter.isEmpty()) GTEST_SKIP() << "emf2svg-conv is not installed (Debian package emf2svg)";
+// The file is the page's own enhanced metafile (what other programs make of
+// it is the graphics tests' concern).
+TEST_F(ExportTest, ASavedPageIsTheStoredPagesEnhancedMetafile) {
   TqvPrev* prev = RecordTwoPages();
   prev->SavePageAsEmf(2, Path("page.emf"));
-  QProcess process;
-  process.start(converter,
-                {"-i", folder_.filePath("page.emf"), "-o", folder_.filePath("page.svg")});
-  ASSERT_TRUE(process.waitForFinished(30000));
-  ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-  QFile file(folder_.filePath("page.svg"));
+  QFile file(folder_.filePath("page.emf"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray svg = file.readAll();
-  EXPECT_TRUE(svg.contains("日本語のページ 2"));
-
-  constexpr int kDpi = 100;
-  const TMetafile& page = *prev->StoredPage(2);
-  const QImage ours = RenderMetafileToImage(page, kDpi);
-  const QImage theirs = RenderSvg(svg, page, ours.size());
-  const double mmPerPixel = 25.4 / kDpi;
-  // Above the text: the square alone.
-  const QRect squareBand(0, 0, ours.width(), int(80 / mmPerPixel));
-  const QRectF expected = DarkBox(ours, squareBand, mmPerPixel);
-  const QRectF found = DarkBox(theirs, squareBand, mmPerPixel);
-  EXPECT_NEAR(expected.left(), 60, 0.5);
-  EXPECT_NEAR(expected.width(), 20, 0.5);
-  EXPECT_NEAR(found.left(), expected.left(), 0.3);
-  EXPECT_NEAR(found.top(), expected.top(), 0.3);
-  EXPECT_NEAR(found.right(), expected.right(), 0.3);
-  EXPECT_NEAR(found.bottom(), expected.bottom(), 0.3);
-  const QRect textBand(0, int(90 / mmPerPixel), ours.width(), int(40 / mmPerPixel));
-  const QRectF ourText = DarkBox(ours, textBand, mmPerPixel);
-  const QRectF theirText = DarkBox(theirs, textBand, mmPerPixel);
-  ASSERT_FALSE(theirText.isEmpty()) << "no text in the converted page";
-  EXPECT_NEAR(theirText.left(), ourText.left(), 0.5);
-  EXPECT_NEAR(theirText.top(), ourText.top(), 0.5);
+  const QByteArray saved = file.readAll();
+  EXPECT_EQ(saved, MetafileToEmf(*prev->StoredPage(2)));
+  EXPECT_NE(saved, MetafileToEmf(*prev->StoredPage(1)));
 }
 
 }  // namespace

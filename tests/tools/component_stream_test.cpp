@@ -9,6 +9,7 @@
 
 #include "platform/classes/memory_stream.h"
 #include "platform/classes/object_text.h"
+#include "tests/tools/tool_folder.h"
 #include "tests/tools/tool_process.h"
 
 namespace {
@@ -23,12 +24,10 @@ std::string BinaryOf(const std::string& text) {
 }
 
 // A folder with the inputs of the cases, removed with the fixture.
-class ComponentStreamTool : public testing::Test {
+class ComponentStreamTool : public ToolFolder {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/zelkova-component-stream-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
+    ToolFolder::SetUp();
     Write("valid.bin", BinaryOf(kText));
     Write("malformed.bin", "TPF0\x0A\x01");
     Write("malformed.txt", "object A: TComponent\n  Tag = \nend\n");
@@ -36,14 +35,6 @@ class ComponentStreamTool : public testing::Test {
     Write("huge.bin", "");
     std::filesystem::resize_file(Path("huge.bin"), std::uintmax_t(64) << 30);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-
-  std::string folder_;
 };
 
 // Every failure: exit code 1 and one line on standard error that names it.

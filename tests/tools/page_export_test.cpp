@@ -13,18 +13,17 @@
 
 #include "platform/graphics/document_file.h"
 #include "platform/graphics/metafile_canvas.h"
+#include "tests/tools/tool_folder.h"
 #include "tests/tools/tool_process.h"
 
 namespace {
 
 // A folder with a document of two pages (100 x 50 mm at 96 dpi and
 // 210 x 297 mm at 300 dpi), removed with the fixture.
-class PageExportTool : public testing::Test {
+class PageExportTool : public ToolFolder {
  protected:
   void SetUp() override {
-    char folder[] = "/tmp/zelkova-page-export-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
+    ToolFolder::SetUp();
     TMetafile first;
     Record(first, 10000, 5000, 96);
     TMetafile second;
@@ -33,7 +32,6 @@ class PageExportTool : public testing::Test {
     const QByteArray bytes = DocumentToBytes({&first});
     Write("truncated.zdoc", bytes.first(bytes.size() - 3).toStdString());
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
 
   static void Record(TMetafile& page, int mmWidth, int mmHeight, int dpi) {
     page.SetMMWidth(mmWidth);
@@ -47,10 +45,6 @@ class PageExportTool : public testing::Test {
     canvas.TextOut(20, 120, "日本語");
   }
 
-  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
   QByteArray Contents(const std::string& name) const {
     QFile file(QString::fromStdString(Path(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -58,8 +52,6 @@ class PageExportTool : public testing::Test {
   ToolRun Run(const std::vector<std::string>& arguments) const {
     return RunTool(ToolPath("page_export"), arguments);
   }
-
-  std::string folder_;
 };
 
 TEST_F(PageExportTool, HelpGoesToStandardOutput) {

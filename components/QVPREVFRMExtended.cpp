@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "components/QVPREVFRM.h"
+#include "components/QVPREVFRMExtendedPageSetup.h"
 #include "components/QVPREVFRMFit.h"
 #include "components/QVPREVFRMPageGrid.h"
 #include "components/QVPREVFRMZoomPercent.h"
@@ -71,6 +72,9 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   layoutBox_ = new QComboBox;
   for (const char* name : {"単頁", "見開き", "一覧"}) layoutBox_->addItem(Text(name));
   barLayout->addWidget(layoutBox_);
+  barLayout->addSpacing(16);
+  pageSetup_ = new TqvPageSetupControls(form, bar_->Widget());
+  barLayout->addWidget(pageSetup_);
   barLayout->addStretch();
 
   stripPanel_ = new TPanel(this);
@@ -90,20 +94,32 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   overview_ =
       AddGrid(gridPanel_, TqvPageGridKind::Overview, &TqvPrevExtendedView::OverviewPageChosen);
 
-  QObject::connect(pageField_, &QLineEdit::returnPressed,
-                   [this] { EnterPageText(pageField_->text().toStdString()); });
-  QObject::connect(zoomBox_, &QComboBox::activated, [this](int index) { ChooseZoom(index); });
-  QObject::connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed,
-                   [this] { EnterZoomText(zoomBox_->currentText().toStdString()); });
-  QObject::connect(layoutBox_, &QComboBox::activated,
-                   [this](int index) { SetLayout(TqvPageLayout(index)); });
+  // What the controls run raises the window's events: an exception goes to
+  // the application's handler, as from a tool button.
+  QObject::connect(pageField_, &QLineEdit::returnPressed, [this] {
+    CallHandler(&form_, [this] { EnterPageText(pageField_->text().toStdString()); });
+  });
+  QObject::connect(zoomBox_, &QComboBox::activated,
+                   [this](int index) { CallHandler(&form_, [=, this] { ChooseZoom(index); }); });
+  QObject::connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, [this] {
+    CallHandler(&form_, [this] { EnterZoomText(zoomBox_->currentText().toStdString()); });
+  });
+  QObject::connect(layoutBox_, &QComboBox::activated, [this](int index) {
+    CallHandler(&form_, [=, this] { SetLayout(TqvPageLayout(index)); });
+  });
   ViewChanged();
 }
+
+// The bar's widgets are deleted later; the page set-up controls stop
+// watching the printer-setup button now.
+TqvPrevExtendedView::~TqvPrevExtendedView() { delete pageSetup_; }
 
 TqvPageGrid* TqvPrevExtendedView::AddGrid(TPanel* panel, TqvPageGridKind kind,
                                           void (TqvPrevExtendedView::*chosen)(int)) {
   auto* grid = new TqvPageGrid(*form_.FPrev, kind);
-  grid->OnPageChosen = [this, chosen](int page) { (this->*chosen)(page); };
+  grid->OnPageChosen = [this, chosen](int page) {
+    CallHandler(&form_, [=, this] { (this->*chosen)(page); });
+  };
   if (!panel->Widget()->layout()) {
     auto* layout = new QVBoxLayout(panel->Widget());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -206,6 +222,7 @@ void TqvPrevExtendedView::ViewChanged() {
     grid->SetDocument(shown ? prev->StoredPageCount() : 0, prev->GetDocPageAspect());
     grid->SetCurrentPage(shown ? prev->FCurrentPage : 0);
   }
+  pageSetup_->ShowOrientation();
 }
 
 double TqvPrevExtendedView::ScreenDotsPerInch() const {

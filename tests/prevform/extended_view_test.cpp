@@ -11,7 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <functional>
-#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "components/QVPREVFRMExtended.h"
@@ -20,76 +21,10 @@
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"
 #include "platform/forms/scroll_box.h"
-#include "platform/forms/shape.h"
-#include "platform/forms/speed_button.h"
-#include "platform/forms/status_bar.h"
+#include "tests/prevform/extended_view_fixture.h"
 #include "tests/prevform/preview_window_fixture.h"
 
 namespace {
-
-using Click = void (TqvPrevForm::*)(TObject*);
-
-void Press(TqvPrevForm* window, const std::vector<Click>& clicks) {
-  for (Click click : clicks) (window->*click)(window);
-}
-
-// A second engine and window with the fixture's window settings, so that
-// one window can be driven by the buttons and the other by the extended view.
-struct SecondViewer {
-  SecondViewer(int pages, bool extended) {
-    prev->SetFormLeft(20);
-    prev->SetFormTop(20);
-    prev->SetFormWidth(878);
-    prev->SetFormHeight(521);
-    prev->SetFormPosition(poDesigned);
-    prev->BeginDoc();
-    for (int page = 1; page <= pages; ++page) {
-      if (page > 1) prev->NewPage();
-      prev->DrawRectangle(100, 1000 + 20 * page, 100, 800);
-    }
-    prev->EndDoc();
-    prev->SetExtendedView(extended);
-    window = new TqvPrevForm(&owner);
-    window->AfterConstruction();
-    window->SetPrev(prev.get());
-    window->ShowPreview();
-    Application()->ProcessMessages();
-  }
-  ~SecondViewer() {
-    window->Free();
-    Application()->ProcessMessages();
-  }
-  void Press(const std::vector<Click>& clicks) { ::Press(window, clicks); }
-
-  // The fixture's window is the application's "qvPrevForm"; this one
-  // belongs elsewhere.
-  TComponent owner{nullptr};
-  TOwned<TqvPrev> prev{new TqvPrev(nullptr)};
-  TqvPrevForm* window = nullptr;
-};
-
-std::string Describe(const TRect& r) {
-  return std::to_string(r.Left) + "," + std::to_string(r.Top) + " " + std::to_string(r.Width()) +
-         "x" + std::to_string(r.Height());
-}
-
-// Everything the buttons change: page, zoom type, image, frame, shadow,
-// scroll bars, button states and the status text.
-std::string ViewState(TqvPrevForm& window, TqvPrev& prev) {
-  std::ostringstream state;
-  state << "page " << prev.CurrentPage() << " zoom " << int(prev.ZoomType()) << " image "
-        << Describe(window.Image1->BoundsRect()) << " frame "
-        << Describe(window.Shape1->BoundsRect()) << " shadow "
-        << Describe(window.Shape2->BoundsRect()) << " bars "
-        << window.ScrollBox1->HorzScrollBar()->Visible()
-        << window.ScrollBox1->VertScrollBar()->Visible() << " enabled ";
-  for (TSpeedButton* button : {window.PrintBtn, window.FirstPageBtn, window.PriorPageBtn,
-                               window.NextPageBtn, window.LastPageBtn, window.ZoomDownBtn,
-                               window.ZoomUpBtn, window.PageWholeBtn, window.PageWidthBtn})
-    state << button->Enabled();
-  state << " status '" << window.StatusBar->Panels()->Items(0)->Text() << "'";
-  return state.str();
-}
 
 class ExtendedViewTest : public PreviewWindowTest {
  protected:
@@ -387,6 +322,23 @@ TEST_F(ExtendedViewTest, ANewDocumentInTheOpenWindowIsDrawnAnew) {
   window_->DisplayPage();
   EXPECT_NE(strip->viewport()->grab().toImage(), before);
   EXPECT_EQ(strip->Pictures().Drawn(), 2 * drawn);
+}
+
+// The controls run the window's paths from Qt's signals: an error raised in
+// a view event goes to the application's handler, as from a tool button.
+TEST_F(ExtendedViewTest, AnErrorInAViewEventGoesToTheApplicationsHandler) {
+  ShowExtended(10);
+  std::vector<std::string> reported;
+  Application()->OnException = TExceptionEvent(
+      nullptr, [&reported](TObject*, const std::exception& e) { reported.push_back(e.what()); });
+  prev_->OnAfterView =
+      TqvPrevPageEvent(nullptr, [](TObject*, int) { throw std::runtime_error("view failed"); });
+  View()->PageField()->setText("5");
+  QTest::keyClick(View()->PageField(), Qt::Key_Return);
+  TqvPageGrid* strip = View()->Strip();
+  QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->PictureRect(2).center());
+  Application()->OnException = TExceptionEvent();
+  EXPECT_EQ(reported, (std::vector<std::string>{"view failed", "view failed"}));
 }
 
 QImage Grab(TqvPrevForm* window) {

@@ -135,6 +135,10 @@ void TqvPrevExtendedView::SetLayout(TqvPageLayout layout) {
   overview_->setVisible(layout == TqvPageLayout::Overview);
   form_.ScrollBox1->SetVisible(layout == TqvPageLayout::Single);
   gridPanel_->SetVisible(layout != TqvPageLayout::Single);
+  // The overview holds what the strip would show; the zoom is the single
+  // page's and does nothing to the grids.
+  stripPanel_->SetVisible(layout != TqvPageLayout::Overview);
+  zoomBox_->setEnabled(layout == TqvPageLayout::Single);
   // The grid shown gets its size now, so that the current page is scrolled
   // into a view of the right size.
   gridPanel_->Widget()->layout()->activate();

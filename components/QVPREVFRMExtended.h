@@ -4,8 +4,10 @@
 // size on this screen; fit page, fit width, 50 to 400 % or any typed value)
 // and a layout box (single page, facing pages, overview of all pages), and a
 // strip of page thumbnails to the left of the page. Facing pages and the
-// overview take the place of the page view; a click on one of their pages
-// shows it, and from the overview goes back to the single page.
+// overview take the place of the page view, and the zoom box, which zooms
+// the single page, is disabled meanwhile; the overview also takes the
+// strip's place. A click on one of their pages shows it, and from the
+// overview goes back to the single page.
 //
 // The view only adds controls; it reaches pages and zoom through the
 // window's own paths: a page goes through the navigation button handlers

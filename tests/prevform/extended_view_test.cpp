@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "components/QVPREVFRMZoomPercent.h"
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"
+#include "platform/forms/panel.h"
 #include "platform/forms/scroll_box.h"
 #include "tests/prevform/extended_view_fixture.h"
 #include "tests/prevform/preview_window_fixture.h"
@@ -182,6 +184,25 @@ TEST_F(ExtendedViewTest, FieldBoxAndStripFollowTheButtons) {
             ZoomPercentText(View()->CurrentZoomPercent()));
 }
 
+// A page out of view comes to the middle of the strip and of the overview;
+// one in view stays where it is.
+TEST_F(ExtendedViewTest, AThumbnailOutOfViewComesToTheMiddle) {
+  ShowExtended(200);
+  for (TqvPageLayout layout : {TqvPageLayout::Single, TqvPageLayout::Overview}) {
+    SCOPED_TRACE(int(layout));
+    Press({kFirst});
+    View()->SetLayout(layout);
+    TqvPageGrid* grid = layout == TqvPageLayout::Single ? View()->Strip() : View()->Overview();
+    const int secondRow = 1 + grid->Columns();
+    ASSERT_LE(grid->PictureRect(secondRow).bottom(), grid->viewport()->height());
+    View()->GoToPage(secondRow);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    View()->GoToPage(143);
+    const int middle = grid->viewport()->height() / 2;
+    EXPECT_LE(std::abs(grid->PictureRect(143).center().y() - middle), TqvPageGrid::kLabelHeight);
+  }
+}
+
 TEST_F(ExtendedViewTest, AClickOnAThumbnailShowsItsPageAsTheButtonsWould) {
   ShowExtended(10);
   SecondViewer buttons(10, true);
@@ -292,6 +313,27 @@ TEST_F(ExtendedViewTest, TheOverviewDrawsOnlyThePagesInViewAndFollowsPaging) {
   Press({kLast});
   EXPECT_EQ(overview->CurrentPage(), 200);
   EXPECT_EQ(overview->PagesInView().second, 200);
+}
+
+// The single page has the zoom box and the strip; facing pages keep the
+// strip; the overview, which shows what the strip would, fills the room.
+TEST_F(ExtendedViewTest, EachLayoutShowsTheControlsThatActOnIt) {
+  ShowExtended(10);
+  struct Shown {
+    TqvPageLayout layout;
+    bool pageView, strip, zoomBox;
+  };
+  for (const Shown& shown : {Shown{TqvPageLayout::Overview, false, false, false},
+                             Shown{TqvPageLayout::Facing, false, true, false},
+                             Shown{TqvPageLayout::Single, true, true, true}}) {
+    SCOPED_TRACE(int(shown.layout));
+    View()->SetLayout(shown.layout);
+    EXPECT_EQ(window_->ScrollBox1->Visible(), shown.pageView);
+    EXPECT_EQ(View()->StripPanel()->Visible(), shown.strip);
+    EXPECT_EQ(View()->ZoomBox()->isEnabled(), shown.zoomBox);
+  }
+  View()->SetLayout(TqvPageLayout::Overview);
+  EXPECT_EQ(View()->Overview()->width(), window_->DisplayPanel->ClientWidth());
 }
 
 TEST_F(ExtendedViewTest, BackToTheSinglePageTheViewIsAsItWas) {

@@ -54,11 +54,13 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   barLayout->setContentsMargins(6, 2, 6, 2);
   barLayout->addWidget(new QLabel(Text("頁")));
   pageField_ = new QLineEdit;
+  pageField_->setToolTip(Text("表示する頁 (Enter で移動)"));
   pageField_->setMaximumWidth(110);
   barLayout->addWidget(pageField_);
   barLayout->addSpacing(16);
   barLayout->addWidget(new QLabel(Text("倍率")));
   zoomBox_ = new QComboBox;
+  zoomBox_->setToolTip(Text("表示倍率 (実寸に対する %)"));
   zoomBox_->setEditable(true);
   zoomBox_->setInsertPolicy(QComboBox::NoInsert);
   // A typed "5" stays 5 % instead of completing to "50 %".
@@ -70,6 +72,7 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   barLayout->addWidget(zoomBox_);
   barLayout->addSpacing(16);
   layoutBox_ = new QComboBox;
+  layoutBox_->setToolTip(Text("頁の並べ方"));
   for (const char* name : {"単頁", "見開き", "一覧"}) layoutBox_->addItem(Text(name));
   barLayout->addWidget(layoutBox_);
   barLayout->addSpacing(16);
@@ -142,6 +145,9 @@ void TqvPrevExtendedView::SetLayout(TqvPageLayout layout) {
   // The grid shown gets its size now, so that the current page is scrolled
   // into a view of the right size.
   gridPanel_->Widget()->layout()->activate();
+  // The hidden page view missed the window's resizes: a fit is made again,
+  // as a resize makes it.
+  if (layout == TqvPageLayout::Single) form_.FormResize(&form_);
   ViewChanged();
 }
 

@@ -348,6 +348,20 @@ TEST_F(ExtendedViewTest, BackToTheSinglePageTheViewIsAsItWas) {
   EXPECT_EQ(State(), before);
 }
 
+// The page view is hidden while facing pages or the overview show; back to
+// the single page it fits the page into the window's size of now.
+TEST_F(ExtendedViewTest, BackToTheSinglePageAFitTakesInAResizeOfTheWindow) {
+  ShowExtended(10);
+  View()->SetLayout(TqvPageLayout::Overview);
+  window_->SetWidth(window_->Width() + 200);
+  window_->SetHeight(window_->Height() + 100);
+  Application()->ProcessMessages();
+  View()->SetLayout(TqvPageLayout::Single);
+  const TRect shown = window_->Image1->BoundsRect();
+  Press({kWhole});
+  EXPECT_EQ(window_->Image1->BoundsRect(), shown);
+}
+
 // A modeless window stays open while the application records a new
 // document; the engine shows its page, and the thumbnails are drawn anew.
 TEST_F(ExtendedViewTest, ANewDocumentInTheOpenWindowIsDrawnAnew) {

@@ -5,6 +5,8 @@
 // picture caches are empty, so every page it shows is drawn.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QScrollBar>
 #include <QWidget>
 #include <string>
@@ -37,11 +39,14 @@ struct ExtendedPreview {
     prev->PreviewModeless();
     window = static_cast<TqvPrevForm*>(prev->FindComponent("qvPrevForm"));
   }
-  // Shows the window again: a new extended view with empty caches.
+  // Shows the window again: a new extended view with empty caches. The old
+  // view's widgets are deleted later; outside an event loop that is never,
+  // and they would pile up in the window and slow every later step.
   TqvPrevExtendedView* Reopen() {
     window->Hide();
     window->ShowPreview();
     Application()->ProcessMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window->ExtendedView();
   }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "components/QVPREVFRM.h"
+#include "components/QVPREVFRMExtendedPageSetup.h"
 #include "components/QVPREVFRMFit.h"
 #include "components/QVPREVFRMPageGrid.h"
 #include "components/QVPREVFRMZoomPercent.h"
@@ -53,11 +54,13 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   barLayout->setContentsMargins(6, 2, 6, 2);
   barLayout->addWidget(new QLabel(Text("頁")));
   pageField_ = new QLineEdit;
+  pageField_->setToolTip(Text("表示する頁 (Enter で移動)"));
   pageField_->setMaximumWidth(110);
   barLayout->addWidget(pageField_);
   barLayout->addSpacing(16);
   barLayout->addWidget(new QLabel(Text("倍率")));
   zoomBox_ = new QComboBox;
+  zoomBox_->setToolTip(Text("表示倍率 (実寸に対する %)"));
   zoomBox_->setEditable(true);
   zoomBox_->setInsertPolicy(QComboBox::NoInsert);
   // A typed "5" stays 5 % instead of completing to "50 %".
@@ -69,8 +72,12 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   barLayout->addWidget(zoomBox_);
   barLayout->addSpacing(16);
   layoutBox_ = new QComboBox;
+  layoutBox_->setToolTip(Text("頁の並べ方"));
   for (const char* name : {"単頁", "見開き", "一覧"}) layoutBox_->addItem(Text(name));
   barLayout->addWidget(layoutBox_);
+  barLayout->addSpacing(16);
+  pageSetup_ = new TqvPageSetupControls(form, bar_->Widget());
+  barLayout->addWidget(pageSetup_);
   barLayout->addStretch();
 
   stripPanel_ = new TPanel(this);
@@ -90,20 +97,32 @@ TqvPrevExtendedView::TqvPrevExtendedView(TqvPrevForm& form) : TComponent(&form),
   overview_ =
       AddGrid(gridPanel_, TqvPageGridKind::Overview, &TqvPrevExtendedView::OverviewPageChosen);
 
-  QObject::connect(pageField_, &QLineEdit::returnPressed,
-                   [this] { EnterPageText(pageField_->text().toStdString()); });
-  QObject::connect(zoomBox_, &QComboBox::activated, [this](int index) { ChooseZoom(index); });
-  QObject::connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed,
-                   [this] { EnterZoomText(zoomBox_->currentText().toStdString()); });
-  QObject::connect(layoutBox_, &QComboBox::activated,
-                   [this](int index) { SetLayout(TqvPageLayout(index)); });
+  // What the controls run raises the window's events: an exception goes to
+  // the application's handler, as from a tool button.
+  QObject::connect(pageField_, &QLineEdit::returnPressed, [this] {
+    CallHandler(&form_, [this] { EnterPageText(pageField_->text().toStdString()); });
+  });
+  QObject::connect(zoomBox_, &QComboBox::activated,
+                   [this](int index) { CallHandler(&form_, [=, this] { ChooseZoom(index); }); });
+  QObject::connect(zoomBox_->lineEdit(), &QLineEdit::returnPressed, [this] {
+    CallHandler(&form_, [this] { EnterZoomText(zoomBox_->currentText().toStdString()); });
+  });
+  QObject::connect(layoutBox_, &QComboBox::activated, [this](int index) {
+    CallHandler(&form_, [=, this] { SetLayout(TqvPageLayout(index)); });
+  });
   ViewChanged();
 }
+
+// The bar's widgets are deleted later; the page set-up controls stop
+// watching the printer-setup button now.
+TqvPrevExtendedView::~TqvPrevExtendedView() { delete pageSetup_; }
 
 TqvPageGrid* TqvPrevExtendedView::AddGrid(TPanel* panel, TqvPageGridKind kind,
                                           void (TqvPrevExtendedView::*chosen)(int)) {
   auto* grid = new TqvPageGrid(*form_.FPrev, kind);
-  grid->OnPageChosen = [this, chosen](int page) { (this->*chosen)(page); };
+  grid->OnPageChosen = [this, chosen](int page) {
+    CallHandler(&form_, [=, this] { (this->*chosen)(page); });
+  };
   if (!panel->Widget()->layout()) {
     auto* layout = new QVBoxLayout(panel->Widget());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -119,9 +138,16 @@ void TqvPrevExtendedView::SetLayout(TqvPageLayout layout) {
   overview_->setVisible(layout == TqvPageLayout::Overview);
   form_.ScrollBox1->SetVisible(layout == TqvPageLayout::Single);
   gridPanel_->SetVisible(layout != TqvPageLayout::Single);
+  // The overview holds what the strip would show; the zoom is the single
+  // page's and does nothing to the grids.
+  stripPanel_->SetVisible(layout != TqvPageLayout::Overview);
+  zoomBox_->setEnabled(layout == TqvPageLayout::Single);
   // The grid shown gets its size now, so that the current page is scrolled
   // into a view of the right size.
   gridPanel_->Widget()->layout()->activate();
+  // The hidden page view missed the window's resizes: a fit is made again,
+  // as a resize makes it.
+  if (layout == TqvPageLayout::Single) form_.FormResize(&form_);
   ViewChanged();
 }
 
@@ -206,6 +232,7 @@ void TqvPrevExtendedView::ViewChanged() {
     grid->SetDocument(shown ? prev->StoredPageCount() : 0, prev->GetDocPageAspect());
     grid->SetCurrentPage(shown ? prev->FCurrentPage : 0);
   }
+  pageSetup_->ShowOrientation();
 }
 
 double TqvPrevExtendedView::ScreenDotsPerInch() const {

@@ -4,8 +4,10 @@
 // size on this screen; fit page, fit width, 50 to 400 % or any typed value)
 // and a layout box (single page, facing pages, overview of all pages), and a
 // strip of page thumbnails to the left of the page. Facing pages and the
-// overview take the place of the page view; a click on one of their pages
-// shows it, and from the overview goes back to the single page.
+// overview take the place of the page view, and the zoom box, which zooms
+// the single page, is disabled meanwhile; the overview also takes the
+// strip's place. A click on one of their pages shows it, and from the
+// overview goes back to the single page.
 //
 // The view only adds controls; it reaches pages and zoom through the
 // window's own paths: a page goes through the navigation button handlers
@@ -14,7 +16,9 @@
 // percentage places the image as a zoom step does, from the image's current
 // corner. The window tells the view after every placement of the page
 // (PlaceFrame), so the page field, the zoom box and the strip follow paging
-// and zooming from any source.
+// and zooming from any source. After the layout box come the orientation
+// and page-setup buttons (QVPREVFRMExtendedPageSetup.h), which take the
+// printer-setup button's path.
 #pragma once
 
 #include <string>
@@ -27,6 +31,7 @@ class QLabel;
 class TPanel;
 class TqvPrevForm;
 class TqvPageGrid;
+class TqvPageSetupControls;
 enum class TqvPageGridKind;
 
 // How the page area shows the document.
@@ -38,6 +43,7 @@ class TqvPrevExtendedView : public TComponent {
 
   // Builds the bar and the strip into the window; the window owns the view.
   explicit TqvPrevExtendedView(TqvPrevForm& form);
+  ~TqvPrevExtendedView() override;
 
   // Shows page (1-based; outside the document nothing happens).
   void GoToPage(int page);
@@ -61,8 +67,8 @@ class TqvPrevExtendedView : public TComponent {
   // the percentages).
   void ChooseZoom(int index);
 
-  // Brings the page field, the zoom box and the strip up to date with the
-  // window's page and zoom.
+  // Brings the page field, the zoom box, the strip and the orientation up to
+  // date with the window's page, zoom and printer settings.
   void ViewChanged();
 
   TPanel* Bar() const { return bar_; }
@@ -73,6 +79,7 @@ class TqvPrevExtendedView : public TComponent {
   TqvPageGrid* Strip() const { return strip_; }
   TqvPageGrid* Facing() const { return facing_; }
   TqvPageGrid* Overview() const { return overview_; }
+  TqvPageSetupControls* PageSetup() const { return pageSetup_; }
 
  private:
   // Physical dots per inch of the screen the window is on.
@@ -94,5 +101,6 @@ class TqvPrevExtendedView : public TComponent {
   TqvPageGrid* strip_ = nullptr;
   TqvPageGrid* facing_ = nullptr;
   TqvPageGrid* overview_ = nullptr;
+  TqvPageSetupControls* pageSetup_ = nullptr;
   TqvPageLayout layout_ = TqvPageLayout::Single;
 };

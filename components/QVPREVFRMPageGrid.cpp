@@ -35,11 +35,12 @@ void TqvPageGrid::SetCurrentPage(int page) {
     const int top = (page - 1 + LeadingCells()) / Columns() * pitch;
     QScrollBar* bar = verticalScrollBar();
     // A spread fills the view: it snaps to the top, showing nothing of the
-    // spread before it.
-    if (top < bar->value() || kind_ == TqvPageGridKind::Facing)
+    // spread before it. A row of thumbnails that is not wholly in view comes
+    // to the middle, with the pages before and after it around it.
+    if (kind_ == TqvPageGridKind::Facing)
       bar->setValue(top);
-    else if (top + pitch > bar->value() + viewport()->height())
-      bar->setValue(top + pitch - viewport()->height());
+    else if (top < bar->value() || top + pitch > bar->value() + viewport()->height())
+      bar->setValue(top + pitch / 2 - viewport()->height() / 2);
   }
   viewport()->update();
 }

@@ -32,8 +32,9 @@ class TqvPageGrid : public QAbstractScrollArea {
 
   // The document's page count and page aspect (height / width).
   void SetDocument(int pageCount, double aspect);
-  // Marks Page and scrolls its row into view (also when it is marked
-  // already: the grid may have been scrolled away or resized since).
+  // Marks Page and scrolls its row into the middle of the view unless it is
+  // wholly in view (also when it is marked already: the grid may have been
+  // scrolled away or resized since).
   void SetCurrentPage(int page);
   int CurrentPage() const { return current_; }
   // Called with the page a click chose.

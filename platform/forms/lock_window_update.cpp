@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -16,8 +17,14 @@ BOOL LockWindowUpdate(HWND window) {
   QPointer<QWidget>& locked = LockedWindow();
   auto* widget = static_cast<QWidget*>(window);
   if (!widget) {
-    // Enabling updates again schedules the repaint of the whole window.
-    if (locked) locked->setUpdatesEnabled(true);
+    // Enabling updates again schedules the repaint of the whole window. An
+    // update request that was delivered while the window was locked was
+    // dropped, and the window asks for no other until it is shown again: a
+    // fresh request gets its painting going.
+    if (locked) {
+      locked->setUpdatesEnabled(true);
+      if (QWindow* native = locked->windowHandle()) native->requestUpdate();
+    }
     locked = nullptr;
     return 1;
   }

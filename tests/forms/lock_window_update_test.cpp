@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -42,6 +43,21 @@ TEST(LockWindowUpdate, ALockedWindowPaintsOnlyOnceTheLockGoes) {
   QApplication::processEvents();
   EXPECT_GT(shown.child->paints, before);
   EXPECT_TRUE(shown.window->updatesEnabled());
+}
+
+// A repaint asked for before the lock and due while it holds: once the lock
+// goes, the window paints again, now and for later changes.
+TEST(LockWindowUpdate, ARepaintDueWhileLockedDoesNotStopLaterPaints) {
+  ShownWindow shown;
+  shown.child->update();
+  ASSERT_TRUE(LockWindowUpdate(shown.window.get()));
+  // Long enough for the window's update request to come.
+  QTest::qWait(100);
+  LockWindowUpdate(nullptr);
+  QTest::qWait(100);
+  const int before = shown.child->paints;
+  shown.child->update();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown.child->paints > before; }, 1000));
 }
 
 TEST(LockWindowUpdate, OneWindowAtATime) {

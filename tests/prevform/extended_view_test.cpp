@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
-#include <sstream>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "components/QVPREVFRMExtended.h"
@@ -19,77 +21,12 @@
 #include "components/QVPREVFRMZoomPercent.h"
 #include "platform/forms/application.h"
 #include "platform/forms/image.h"
+#include "platform/forms/panel.h"
 #include "platform/forms/scroll_box.h"
-#include "platform/forms/shape.h"
-#include "platform/forms/speed_button.h"
-#include "platform/forms/status_bar.h"
+#include "tests/prevform/extended_view_fixture.h"
 #include "tests/prevform/preview_window_fixture.h"
 
 namespace {
-
-using Click = void (TqvPrevForm::*)(TObject*);
-
-void Press(TqvPrevForm* window, const std::vector<Click>& clicks) {
-  for (Click click : clicks) (window->*click)(window);
-}
-
-// A second engine and window with the fixture's window settings, so that
-// one window can be driven by the buttons and the other by the extended view.
-struct SecondViewer {
-  SecondViewer(int pages, bool extended) {
-    prev->SetFormLeft(20);
-    prev->SetFormTop(20);
-    prev->SetFormWidth(878);
-    prev->SetFormHeight(521);
-    prev->SetFormPosition(poDesigned);
-    prev->BeginDoc();
-    for (int page = 1; page <= pages; ++page) {
-      if (page > 1) prev->NewPage();
-      prev->DrawRectangle(100, 1000 + 20 * page, 100, 800);
-    }
-    prev->EndDoc();
-    prev->SetExtendedView(extended);
-    window = new TqvPrevForm(&owner);
-    window->AfterConstruction();
-    window->SetPrev(prev.get());
-    window->ShowPreview();
-    Application()->ProcessMessages();
-  }
-  ~SecondViewer() {
-    window->Free();
-    Application()->ProcessMessages();
-  }
-  void Press(const std::vector<Click>& clicks) { ::Press(window, clicks); }
-
-  // The fixture's window is the application's "qvPrevForm"; this one
-  // belongs elsewhere.
-  TComponent owner{nullptr};
-  TOwned<TqvPrev> prev{new TqvPrev(nullptr)};
-  TqvPrevForm* window = nullptr;
-};
-
-std::string Describe(const TRect& r) {
-  return std::to_string(r.Left) + "," + std::to_string(r.Top) + " " + std::to_string(r.Width()) +
-         "x" + std::to_string(r.Height());
-}
-
-// Everything the buttons change: page, zoom type, image, frame, shadow,
-// scroll bars, button states and the status text.
-std::string ViewState(TqvPrevForm& window, TqvPrev& prev) {
-  std::ostringstream state;
-  state << "page " << prev.CurrentPage() << " zoom " << int(prev.ZoomType()) << " image "
-        << Describe(window.Image1->BoundsRect()) << " frame "
-        << Describe(window.Shape1->BoundsRect()) << " shadow "
-        << Describe(window.Shape2->BoundsRect()) << " bars "
-        << window.ScrollBox1->HorzScrollBar()->Visible()
-        << window.ScrollBox1->VertScrollBar()->Visible() << " enabled ";
-  for (TSpeedButton* button : {window.PrintBtn, window.FirstPageBtn, window.PriorPageBtn,
-                               window.NextPageBtn, window.LastPageBtn, window.ZoomDownBtn,
-                               window.ZoomUpBtn, window.PageWholeBtn, window.PageWidthBtn})
-    state << button->Enabled();
-  state << " status '" << window.StatusBar->Panels()->Items(0)->Text() << "'";
-  return state.str();
-}
 
 class ExtendedViewTest : public PreviewWindowTest {
  protected:
@@ -247,6 +184,25 @@ TEST_F(ExtendedViewTest, FieldBoxAndStripFollowTheButtons) {
             ZoomPercentText(View()->CurrentZoomPercent()));
 }
 
+// A page out of view comes to the middle of the strip and of the overview;
+// one in view stays where it is.
+TEST_F(ExtendedViewTest, AThumbnailOutOfViewComesToTheMiddle) {
+  ShowExtended(200);
+  for (TqvPageLayout layout : {TqvPageLayout::Single, TqvPageLayout::Overview}) {
+    SCOPED_TRACE(int(layout));
+    Press({kFirst});
+    View()->SetLayout(layout);
+    TqvPageGrid* grid = layout == TqvPageLayout::Single ? View()->Strip() : View()->Overview();
+    const int secondRow = 1 + grid->Columns();
+    ASSERT_LE(grid->PictureRect(secondRow).bottom(), grid->viewport()->height());
+    View()->GoToPage(secondRow);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+    View()->GoToPage(143);
+    const int middle = grid->viewport()->height() / 2;
+    EXPECT_LE(std::abs(grid->PictureRect(143).center().y() - middle), TqvPageGrid::kLabelHeight);
+  }
+}
+
 TEST_F(ExtendedViewTest, AClickOnAThumbnailShowsItsPageAsTheButtonsWould) {
   ShowExtended(10);
   SecondViewer buttons(10, true);
@@ -359,6 +315,27 @@ TEST_F(ExtendedViewTest, TheOverviewDrawsOnlyThePagesInViewAndFollowsPaging) {
   EXPECT_EQ(overview->PagesInView().second, 200);
 }
 
+// The single page has the zoom box and the strip; facing pages keep the
+// strip; the overview, which shows what the strip would, fills the room.
+TEST_F(ExtendedViewTest, EachLayoutShowsTheControlsThatActOnIt) {
+  ShowExtended(10);
+  struct Shown {
+    TqvPageLayout layout;
+    bool pageView, strip, zoomBox;
+  };
+  for (const Shown& shown : {Shown{TqvPageLayout::Overview, false, false, false},
+                             Shown{TqvPageLayout::Facing, false, true, false},
+                             Shown{TqvPageLayout::Single, true, true, true}}) {
+    SCOPED_TRACE(int(shown.layout));
+    View()->SetLayout(shown.layout);
+    EXPECT_EQ(window_->ScrollBox1->Visible(), shown.pageView);
+    EXPECT_EQ(View()->StripPanel()->Visible(), shown.strip);
+    EXPECT_EQ(View()->ZoomBox()->isEnabled(), shown.zoomBox);
+  }
+  View()->SetLayout(TqvPageLayout::Overview);
+  EXPECT_EQ(View()->Overview()->width(), window_->DisplayPanel->ClientWidth());
+}
+
 TEST_F(ExtendedViewTest, BackToTheSinglePageTheViewIsAsItWas) {
   ShowExtended(10);
   Press({kZoomUp});
@@ -369,6 +346,20 @@ TEST_F(ExtendedViewTest, BackToTheSinglePageTheViewIsAsItWas) {
   View()->SetLayout(TqvPageLayout::Single);
   EXPECT_TRUE(window_->ScrollBox1->Visible());
   EXPECT_EQ(State(), before);
+}
+
+// The page view is hidden while facing pages or the overview show; back to
+// the single page it fits the page into the window's size of now.
+TEST_F(ExtendedViewTest, BackToTheSinglePageAFitTakesInAResizeOfTheWindow) {
+  ShowExtended(10);
+  View()->SetLayout(TqvPageLayout::Overview);
+  window_->SetWidth(window_->Width() + 200);
+  window_->SetHeight(window_->Height() + 100);
+  Application()->ProcessMessages();
+  View()->SetLayout(TqvPageLayout::Single);
+  const TRect shown = window_->Image1->BoundsRect();
+  Press({kWhole});
+  EXPECT_EQ(window_->Image1->BoundsRect(), shown);
 }
 
 // A modeless window stays open while the application records a new
@@ -387,6 +378,23 @@ TEST_F(ExtendedViewTest, ANewDocumentInTheOpenWindowIsDrawnAnew) {
   window_->DisplayPage();
   EXPECT_NE(strip->viewport()->grab().toImage(), before);
   EXPECT_EQ(strip->Pictures().Drawn(), 2 * drawn);
+}
+
+// The controls run the window's paths from Qt's signals: an error raised in
+// a view event goes to the application's handler, as from a tool button.
+TEST_F(ExtendedViewTest, AnErrorInAViewEventGoesToTheApplicationsHandler) {
+  ShowExtended(10);
+  std::vector<std::string> reported;
+  Application()->OnException = TExceptionEvent(
+      nullptr, [&reported](TObject*, const std::exception& e) { reported.push_back(e.what()); });
+  prev_->OnAfterView =
+      TqvPrevPageEvent(nullptr, [](TObject*, int) { throw std::runtime_error("view failed"); });
+  View()->PageField()->setText("5");
+  QTest::keyClick(View()->PageField(), Qt::Key_Return);
+  TqvPageGrid* strip = View()->Strip();
+  QTest::mouseClick(strip->viewport(), Qt::LeftButton, {}, strip->PictureRect(2).center());
+  Application()->OnException = TExceptionEvent();
+  EXPECT_EQ(reported, (std::vector<std::string>{"view failed", "view failed"}));
 }
 
 QImage Grab(TqvPrevForm* window) {

@@ -12,9 +12,9 @@
 
 class DisplayList {
  public:
-  void Append(const MetaRecord& record) {
+  MetaRecord& Append(const MetaRecord& record) {
     if (records_.capacity() == 0) records_.reserve(kFirstCapacity);
-    records_.push_back(record);
+    return records_.emplace_back(record);
   }
   // The last record of a kind (variant index) among the few last records
   // after the last drawing record, or null: a recorder replaces such a

@@ -2,7 +2,8 @@
 // reference device and appends every record it receives to a display list,
 // which it hands over when the recording closes. A selection, colour,
 // background mode or position that is set again before anything is drawn
-// replaces the earlier record instead of adding one.
+// replaces the earlier record instead of adding one. Fonts and texts that
+// repeat those of recent records share their payload (SharePayload).
 #pragma once
 
 #include <memory>
@@ -25,13 +26,10 @@ class RecordingDeviceContext : public DeviceContext {
  protected:
   void Output(const MetaRecord& record) override {
     if (!list_) return;
-    if (SetsIndependentValue(record)) {
-      if (MetaRecord* earlier = list_->LastSinceDrawing(record.index())) {
-        *earlier = record;
-        return;
-      }
-    }
-    list_->Append(record);
+    MetaRecord* earlier =
+        SetsIndependentValue(record) ? list_->LastSinceDrawing(record.index()) : nullptr;
+    MetaRecord& stored = earlier ? (*earlier = record) : list_->Append(record);
+    SharePayload(stored);
   }
 
  private:

@@ -22,8 +22,9 @@ class DisplayList {
   MetaRecord* LastSinceDrawing(size_t kind) {
     const size_t first = records_.size() > kStateLookBack ? records_.size() - kStateLookBack : 0;
     for (size_t i = records_.size(); i-- > first;) {
-      if (std::visit([](const auto& r) { return r.kDraws; }, records_[i])) return nullptr;
-      if (records_[i].index() == kind) return &records_[i];
+      const size_t index = records_[i].index();
+      if (kDraws[index]) return nullptr;
+      if (index == kind) return &records_[i];
     }
     return nullptr;
   }
@@ -33,6 +34,13 @@ class DisplayList {
   bool Empty() const { return records_.empty(); }
 
  private:
+#define ZELKOVA_RECORD_DRAWS(Kind) Kind::kDraws
+#define ZELKOVA_RECORD_COMMA() ,
+  // Whether a record of each kind (variant index) draws.
+  static constexpr bool kDraws[] = {
+      ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_DRAWS, ZELKOVA_RECORD_COMMA)};
+#undef ZELKOVA_RECORD_COMMA
+#undef ZELKOVA_RECORD_DRAWS
   static constexpr size_t kFirstCapacity = 32;
   static constexpr size_t kStateLookBack = 16;
   std::vector<MetaRecord> records_;

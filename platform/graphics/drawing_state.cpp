@@ -5,13 +5,18 @@
 
 #include "platform/graphics/font.h"
 
-DrawingState::DrawingState() : font(TFont().LogFont()) {}
-
 namespace {
+
+const LOGFONTA& DefaultFont() {
+  static const LOGFONTA font = TFont().LogFont();
+  return font;
+}
 
 int32_t RoundHalfAway(double value) { return int32_t(std::lround(value)); }
 
 }  // namespace
+
+DrawingState::DrawingState() : font(DefaultFont()) {}
 
 QTransform LogicalToDevice(const DrawingState& state) {
   double sx = 1;

@@ -24,17 +24,17 @@ bool SameValue(const TextRun& a, const TextRun& b) {
   return a.options == b.options && a.rect == b.rect && a.text == b.text;
 }
 
-// The last few payloads of a kind handed out, held weakly: they live only as
-// long as the records that hold them.
+// The last few payloads of a kind handed out. They are held until newer ones
+// take their places, so that comparing costs no reference counting.
 template <class T>
 class RecentPayloads {
  public:
   void Share(std::shared_ptr<const T>& payload) {
     if (!payload) return;
-    for (const std::weak_ptr<const T>& slot : recent_) {
-      std::shared_ptr<const T> earlier = slot.lock();
-      if (earlier && (earlier == payload || SameValue(*earlier, *payload))) {
-        payload = std::move(earlier);
+    for (const std::shared_ptr<const T>& earlier : recent_) {
+      if (earlier == payload) return;
+      if (earlier && SameValue(*earlier, *payload)) {
+        payload = earlier;
         return;
       }
     }
@@ -43,7 +43,7 @@ class RecentPayloads {
   }
 
  private:
-  std::array<std::weak_ptr<const T>, 4> recent_;
+  std::array<std::shared_ptr<const T>, 4> recent_;
   size_t next_ = 0;
 };
 

@@ -14,18 +14,24 @@
 
 class RecordingDeviceContext : public DeviceContext {
  public:
-  explicit RecordingDeviceContext(const DeviceCaps& referenceCaps)
-      : DeviceContext(referenceCaps), list_(std::make_shared<DisplayList>()) {}
+  explicit RecordingDeviceContext(const DeviceCaps& referenceCaps) : DeviceContext(referenceCaps) {}
 
-  // The finished list; the context records nothing afterwards.
+  // The finished list (one shared empty list when nothing was recorded); the
+  // context records nothing afterwards.
   std::shared_ptr<const DisplayList> Finish() {
-    if (list_) list_->Finish();
+    finished_ = true;
+    if (!list_) {
+      static const std::shared_ptr<const DisplayList> none = std::make_shared<const DisplayList>();
+      return none;
+    }
+    list_->Finish();
     return std::move(list_);
   }
 
  protected:
   void Output(const MetaRecord& record) override {
-    if (!list_) return;
+    if (finished_) return;
+    if (!list_) list_ = std::make_shared<DisplayList>();
     MetaRecord* earlier =
         SetsIndependentValue(record) ? list_->LastSinceDrawing(record.index()) : nullptr;
     MetaRecord& stored = earlier ? (*earlier = record) : list_->Append(record);
@@ -33,5 +39,7 @@ class RecordingDeviceContext : public DeviceContext {
   }
 
  private:
+  // Made by the first record: an empty recording allocates nothing.
   std::shared_ptr<DisplayList> list_;
+  bool finished_ = false;
 };

@@ -6,6 +6,7 @@
 // time and exits. The parent alternates the two in pairs; "ratio" is the
 // engine's time over Qt's.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,13 @@ class FirstPaintApplication : public QApplication {
 
   std::function<bool(QObject*)> Done;
   int64_t paintedNs = 0;
+
+  // Runs the event loop until the paint, for ten seconds at most.
+  void WaitForPaint() {
+    if (paintedNs) return;
+    QTimer::singleShot(10000, this, &QCoreApplication::quit);
+    exec();
+  }
 
   bool notify(QObject* receiver, QEvent* event) override {
     const bool result = QApplication::notify(receiver, event);
@@ -109,7 +118,7 @@ void PaintTestPage(QPrinter* printer) {
     return window && receiver == window->Image1->Widget() && window->Image1->Picture()->Graphic();
   };
   prev->PreviewModeless();
-  if (!app.paintedNs) app.exec();
+  app.WaitForPaint();
   Report(startNs, app.paintedNs);
 }
 
@@ -123,41 +132,38 @@ void PaintTestPage(QPrinter* printer) {
   if (!view) throw std::runtime_error("no preview view");
   app.Done = [view](QObject* receiver) { return receiver == view->viewport(); };
   dialog.show();
-  if (!app.paintedNs) app.exec();
+  app.WaitForPaint();
   Report(startNs, app.paintedNs);
 }
 
-// Runs this program as a child in Mode; its time from the spawn to the first
-// paint, in nanoseconds.
+// Runs this program as a child in Mode, its messages discarded; its time from
+// the spawn to the first paint in nanoseconds, or -1 when it failed.
 double RunChild(const char* mode) {
   int output[2];
-  if (pipe(output) != 0) throw std::runtime_error("pipe failed");
+  if (pipe(output) != 0) return -1;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, output[0]);
-  const std::string start = std::to_string(MonotonicNs());
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   char self[] = "/proc/self/exe";
   char child[] = "--child";
   std::string modeArg = mode;
-  std::string startArg = start;
+  std::string startArg = std::to_string(MonotonicNs());
   char* args[] = {self, child, modeArg.data(), startArg.data(), nullptr};
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, self, &actions, nullptr, args, environ);
   posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
-  if (failed) {
-    close(output[0]);
-    throw std::runtime_error("spawn failed");
-  }
   std::string text;
   char buffer[64];
-  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+  for (ssize_t n; !failed && (n = read(output[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, size_t(n));
   close(output[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty())
-    throw std::runtime_error(std::string("child failed: ") + mode);
+  if (failed || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      text.empty())
+    return -1;
   return std::stod(text);
 }
 
@@ -167,13 +173,14 @@ void BM_ColdPreviewVsQtDialog(benchmark::State& state) {
   double engineNs = 0, qtNs = 0;
   bool engineFirst = true;
   for (auto _ : state) {
-    if (engineFirst) {
-      engineNs += RunChild("engine");
-      qtNs += RunChild("qt");
-    } else {
-      qtNs += RunChild("qt");
-      engineNs += RunChild("engine");
+    const double first = RunChild(engineFirst ? "engine" : "qt");
+    const double second = RunChild(engineFirst ? "qt" : "engine");
+    if (first < 0 || second < 0) {
+      state.SkipWithError("a child process failed");
+      return;
     }
+    engineNs += engineFirst ? first : second;
+    qtNs += engineFirst ? second : first;
     engineFirst = !engineFirst;
   }
   const double runs = double(state.iterations());

@@ -1,5 +1,8 @@
 // The drawing operations on the open page and the font-width fix of a new
 // page's canvas.
+#include <cstring>
+#include <optional>
+
 #include "components/qvPrev.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/drawing_functions.h"
@@ -51,8 +54,22 @@ void TCustomqvPrev::FixFontWidth(TCanvas* canvas) {
   LOGFONTA font{};
   if (GetObjectA(canvas->Font()->Handle(), sizeof font, &font) != sizeof font) return;
   if (font.lfWidth != 0) return;
-  TEXTMETRICA metrics{};
-  if (!GetTextMetricsA(canvas->Handle(), &metrics) || metrics.tmHeight == 0) return;
+  // The metrics depend on the selected font alone: every page starts with the
+  // same one, measured once.
+  struct Measured {
+    LOGFONTA font;
+    TEXTMETRICA metrics;
+  };
+  thread_local std::optional<Measured> last;
+  const HDC dc = canvas->Handle();
+  const LOGFONTA& selected = dc->State().font;
+  if (!last || std::memcmp(&last->font, &selected, sizeof selected) != 0) {
+    TEXTMETRICA metrics{};
+    if (!GetTextMetricsA(dc, &metrics)) return;
+    last = Measured{selected, metrics};
+  }
+  const TEXTMETRICA& metrics = last->metrics;
+  if (metrics.tmHeight == 0) return;
   font.lfWidth = (-font.lfHeight * metrics.tmAveCharWidth) / metrics.tmHeight;
   canvas->Font()->SetHandle(CreateFontIndirectA(&font));
 }

@@ -1,11 +1,14 @@
 // A display list: the records of one recording, in drawing order. Appending a
 // record costs sizeof(MetaRecord) (32 bytes) plus the payload of a font, text,
 // nested picture or bitmap record (shared by the record's copies). A list
-// being recorded grows in steps; Finish trims it to its records. A finished
+// being recorded starts with room for as many records as the last list that
+// this thread finished (within bounds), then grows in steps; Finish trims it
+// to its records, which costs nothing when pages are alike. A finished
 // list is never changed again; it is held as shared_ptr<const DisplayList>,
 // which makes copies of a metafile cheap and independent of later recordings.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/graphics/metafile_records.h"
@@ -13,7 +16,8 @@
 class DisplayList {
  public:
   MetaRecord& Append(const MetaRecord& record) {
-    if (records_.capacity() == 0) records_.reserve(kFirstCapacity);
+    if (records_.capacity() == 0)
+      records_.reserve(std::clamp(lastFinishedSize_, kMinFirstCapacity, kMaxFirstCapacity));
     return records_.emplace_back(record);
   }
   // The last record of a kind (variant index) among the few last records
@@ -29,7 +33,10 @@ class DisplayList {
     return nullptr;
   }
   // Gives back the room the list has grown beyond its records.
-  void Finish() { records_.shrink_to_fit(); }
+  void Finish() {
+    lastFinishedSize_ = records_.size();
+    records_.shrink_to_fit();
+  }
   const std::vector<MetaRecord>& Records() const { return records_; }
   bool Empty() const { return records_.empty(); }
 
@@ -41,7 +48,9 @@ class DisplayList {
       ZELKOVA_METAFILE_RECORDS(ZELKOVA_RECORD_DRAWS, ZELKOVA_RECORD_COMMA)};
 #undef ZELKOVA_RECORD_COMMA
 #undef ZELKOVA_RECORD_DRAWS
-  static constexpr size_t kFirstCapacity = 32;
+  static constexpr size_t kMinFirstCapacity = 8;
+  static constexpr size_t kMaxFirstCapacity = 256;
+  static inline thread_local size_t lastFinishedSize_ = 32;
   static constexpr size_t kStateLookBack = 16;
   std::vector<MetaRecord> records_;
 };

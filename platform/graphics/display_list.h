@@ -15,10 +15,10 @@
 
 class DisplayList {
  public:
-  MetaRecord& Append(const MetaRecord& record) {
+  void Append(const MetaRecord& record) {
     if (records_.capacity() == 0)
       records_.reserve(std::clamp(lastFinishedSize_, kMinFirstCapacity, kMaxFirstCapacity));
-    return records_.emplace_back(record);
+    records_.push_back(record);
   }
   // The last record of a kind (variant index) among the few last records
   // after the last drawing record, or null: a recorder replaces such a
@@ -38,6 +38,8 @@ class DisplayList {
     records_.shrink_to_fit();
   }
   const std::vector<MetaRecord>& Records() const { return records_; }
+  // The records of a list being recorded, for a recorder to adjust.
+  std::vector<MetaRecord>& Records() { return records_; }
   bool Empty() const { return records_.empty(); }
 
  private:

@@ -2,8 +2,9 @@
 // reference device and appends every record it receives to a display list,
 // which it hands over when the recording closes. A selection, colour,
 // background mode or position that is set again before anything is drawn
-// replaces the earlier record instead of adding one. Fonts and texts that
-// repeat those of recent records share their payload (SharePayload).
+// replaces the earlier record instead of adding one. When the recording
+// closes, fonts and texts that repeat those of recent recordings take their
+// payload (SharePayload).
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@ class RecordingDeviceContext : public DeviceContext {
       return none;
     }
     list_->Finish();
+    for (MetaRecord& record : list_->Records()) SharePayload(record);
     return std::move(list_);
   }
 
@@ -34,8 +36,10 @@ class RecordingDeviceContext : public DeviceContext {
     if (!list_) list_ = std::make_shared<DisplayList>();
     MetaRecord* earlier =
         SetsIndependentValue(record) ? list_->LastSinceDrawing(record.index()) : nullptr;
-    MetaRecord& stored = earlier ? (*earlier = record) : list_->Append(record);
-    SharePayload(stored);
+    if (earlier)
+      *earlier = record;
+    else
+      list_->Append(record);
   }
 
  private:

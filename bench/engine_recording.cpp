@@ -1,12 +1,16 @@
 // Cost of the page store: recording a 1,000-page document (each page closed
-// into a stored copy) and copying stored pages; and a 1-page document
-// against QPicture recording the same page in the same run.
+// into a stored copy) and copying stored pages; a 1-page document and a
+// 1,000-page document against QPicture recording the same pages in the same
+// run; and the heap a stored page holds.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPicture>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "components/qvPrev.h"
 
@@ -79,6 +83,51 @@ void BM_RecordOnePageVsQPicture(benchmark::State& state) {
   state.counters["ratio"] = engineNs / qtNs;
 }
 BENCHMARK(BM_RecordOnePageVsQPicture)->Unit(benchmark::kMicrosecond);
+
+// A 1,000-page document through the engine against 1,000 QPictures of the
+// same pages (one per page, all held until the next round, as the engine
+// holds its pages until the next document); "ratio" is the engine's time
+// over Qt's.
+void BM_RecordThousandPagesVsQPicture(benchmark::State& state) {
+  TComponent form(nullptr);
+  auto* prev = new TqvPrev(&form);
+  std::vector<QPicture> pictures;
+  double engineNs = 0, qtNs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    RecordDocument(*prev);
+    engineNs += double(timer.nsecsElapsed());
+    timer.restart();
+    pictures.clear();
+    pictures.resize(kPages);
+    for (int page = 1; page <= kPages; ++page) RecordTestPage(pictures[size_t(page) - 1], page);
+    benchmark::DoNotOptimize(pictures.back().size());
+    qtNs += double(timer.nsecsElapsed());
+  }
+  state.counters["engine_us_per_page"] = engineNs / 1e3 / double(state.iterations() * kPages);
+  state.counters["qt_us_per_page"] = qtNs / 1e3 / double(state.iterations() * kPages);
+  state.counters["ratio"] = engineNs / qtNs;
+}
+BENCHMARK(BM_RecordThousandPagesVsQPicture)->Unit(benchmark::kMillisecond);
+
+// The heap a recorded test page holds: what is in use after a 1,000-page
+// document has been recorded by a fresh engine, less what was in use before,
+// per page. An earlier document warms the caches of fonts and text layouts.
+void BM_HeapPerStoredPage(benchmark::State& state) {
+  TComponent form(nullptr);
+  RecordDocument(*new TqvPrev(&form));
+  double bytesPerPage = 0;
+  for (auto _ : state) {
+    auto prev = std::make_unique<TqvPrev>(nullptr);
+    const size_t before = mallinfo2().uordblks;
+    RecordDocument(*prev);
+    const size_t after = mallinfo2().uordblks;
+    bytesPerPage = (double(after) - double(before)) / kPages;
+  }
+  state.counters["bytes_per_page"] = bytesPerPage;
+}
+BENCHMARK(BM_HeapPerStoredPage)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Copies of every stored page, as the page store makes them: the copies
 // share the records of their source.

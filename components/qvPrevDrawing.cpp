@@ -1,5 +1,8 @@
 // The drawing operations on the open page and the font-width fix of a new
 // page's canvas.
+#include <cstring>
+#include <optional>
+
 #include "components/qvPrev.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/drawing_functions.h"
@@ -51,8 +54,25 @@ void TCustomqvPrev::FixFontWidth(TCanvas* canvas) {
   LOGFONTA font{};
   if (GetObjectA(canvas->Font()->Handle(), sizeof font, &font) != sizeof font) return;
   if (font.lfWidth != 0) return;
-  TEXTMETRICA metrics{};
-  if (!GetTextMetricsA(canvas->Handle(), &metrics) || metrics.tmHeight == 0) return;
+  // The metrics depend on the selected font and the device: every page starts
+  // with the same font on the same device, measured once.
+  struct Measured {
+    LOGFONTA font;
+    DeviceCaps caps;
+    TEXTMETRICA metrics;
+  };
+  thread_local std::optional<Measured> last;
+  const HDC dc = canvas->Handle();
+  const LOGFONTA& selected = dc->State().font;
+  const DeviceCaps& caps = dc->Caps();
+  if (!last || std::memcmp(&last->font, &selected, sizeof selected) != 0 ||
+      std::memcmp(&last->caps, &caps, sizeof caps) != 0) {
+    TEXTMETRICA metrics{};
+    if (!GetTextMetricsA(dc, &metrics)) return;
+    last = Measured{selected, caps, metrics};
+  }
+  const TEXTMETRICA& metrics = last->metrics;
+  if (metrics.tmHeight == 0) return;
   font.lfWidth = (-font.lfHeight * metrics.tmAveCharWidth) / metrics.tmHeight;
   canvas->Font()->SetHandle(CreateFontIndirectA(&font));
 }

@@ -7,7 +7,9 @@
 
 void TCustomqvPrev::ApplyMapping(TCanvas* canvas, bool withBackground) {
   const HDC dc = canvas->Handle();
-  const bool printerCanvas = !FNoPrinter && canvas == Printer()->Canvas();
+  // The recording canvas is never the printer's: the printer is not asked.
+  const bool printerCanvas =
+      !FNoPrinter && canvas != FCanvas.get() && canvas == Printer()->Canvas();
   SetMapMode(dc, FMapMode);
   if (printerCanvas) {
     SetWindowExtEx(dc, FPageWidth, FPageHeight, nullptr);

@@ -217,7 +217,7 @@ void TReader::ReadProperty(TPersistent& instance, const std::string& context) {
   const int64_t offset = values_.Position();
   const std::string path = values_.ReadStr();
   if (!IsValidPath(path)) values_.Fail("Invalid property name \"" + path + "\"", offset);
-  const std::string prefix = "Error reading " + context + "." + path + ": ";
+  const auto prefix = [&] { return "Error reading " + context + "." + path + ": "; };
   try {
     TPersistent* target = &instance;
     const std::vector<std::string> parts = SplitPath(path);
@@ -239,9 +239,9 @@ void TReader::ReadProperty(TPersistent& instance, const std::string& context) {
     definedName_.clear();
     if (!definedRead_) values_.Fail("Property " + name + " does not exist", offset);
   } catch (const EClassNotFound& e) {
-    throw EClassNotFound(prefix + e.Message());
+    throw EClassNotFound(prefix() + e.Message());
   } catch (const EReadError& e) {
-    throw EReadError(prefix + e.Message());
+    throw EReadError(prefix() + e.Message());
   }
 }
 

@@ -5,13 +5,24 @@
 
 #include "platform/graphics/font.h"
 
-DrawingState::DrawingState() : font(TFont().LogFont()) {}
-
 namespace {
+
+const LOGFONTA& DefaultFont() {
+  static const LOGFONTA font = TFont().LogFont();
+  return font;
+}
 
 int32_t RoundHalfAway(double value) { return int32_t(std::lround(value)); }
 
+// A logical point under Mapping, rounded half away from zero.
+TPoint MapRounded(const QTransform& mapping, TPoint logical) {
+  const QPointF device = mapping.map(QPointF(logical.X, logical.Y));
+  return {RoundHalfAway(device.x()), RoundHalfAway(device.y())};
+}
+
 }  // namespace
+
+DrawingState::DrawingState() : font(DefaultFont()) {}
 
 QTransform LogicalToDevice(const DrawingState& state) {
   double sx = 1;
@@ -41,8 +52,7 @@ QTransform TextCellToDevice(const DrawingState& state, TPoint origin) {
 }
 
 TPoint LogicalPointToDevice(const DrawingState& state, TPoint logical) {
-  const QPointF device = LogicalToDevice(state).map(QPointF(logical.X, logical.Y));
-  return {RoundHalfAway(device.x()), RoundHalfAway(device.y())};
+  return MapRounded(LogicalToDevice(state), logical);
 }
 
 TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
@@ -54,8 +64,9 @@ TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
 }
 
 QRect LogicalRectToDevice(const DrawingState& state, const TRect& logical) {
-  const TPoint a = LogicalPointToDevice(state, logical.TopLeft());
-  const TPoint b = LogicalPointToDevice(state, logical.BottomRight());
+  const QTransform mapping = LogicalToDevice(state);
+  const TPoint a = MapRounded(mapping, logical.TopLeft());
+  const TPoint b = MapRounded(mapping, logical.BottomRight());
   const int left = std::min(a.X, b.X);
   const int top = std::min(a.Y, b.Y);
   return QRect(left, top, std::max(a.X, b.X) - left, std::max(a.Y, b.Y) - top);

@@ -1,5 +1,8 @@
 #include "platform/graphics/metafile_records.h"
 
+#include <array>
+#include <cstring>
+
 const char* RecordKindName(const MetaRecord& record) {
 #define ZELKOVA_RECORD_NAME(Kind) #Kind
 #define ZELKOVA_RECORD_COMMA() ,
@@ -12,3 +15,46 @@ const char* RecordKindName(const MetaRecord& record) {
 
 TextRecord::TextRecord(TPoint at, std::string text, unsigned options, const TRect& rect)
     : origin(at), run(std::make_shared<const TextRun>(TextRun{std::move(text), options, rect})) {}
+
+namespace {
+
+bool SameValue(const LOGFONTA& a, const LOGFONTA& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameValue(const TextRun& a, const TextRun& b) {
+  return a.options == b.options && a.rect == b.rect && a.text == b.text;
+}
+
+// The last few payloads of a kind handed out. They are held until newer ones
+// take their places, so that comparing costs no reference counting.
+template <class T>
+class RecentPayloads {
+ public:
+  void Share(std::shared_ptr<const T>& payload) {
+    if (!payload) return;
+    for (const std::shared_ptr<const T>& earlier : recent_) {
+      if (earlier == payload) return;
+      if (earlier && SameValue(*earlier, *payload)) {
+        payload = earlier;
+        return;
+      }
+    }
+    recent_[next_] = payload;
+    next_ = (next_ + 1) % recent_.size();
+  }
+
+ private:
+  std::array<std::shared_ptr<const T>, 4> recent_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+void SharePayload(MetaRecord& record) {
+  if (auto* font = std::get_if<SelectFontRecord>(&record)) {
+    thread_local RecentPayloads<LOGFONTA> fonts;
+    fonts.Share(font->font);
+  } else if (auto* text = std::get_if<TextRecord>(&record)) {
+    thread_local RecentPayloads<TextRun> texts;
+    texts.Share(text->run);
+  }
+}

@@ -187,3 +187,8 @@ static_assert(sizeof(MetaRecord) <= 32, "big record data belongs in a shared pay
 
 // The name of the record's kind ("TextRecord", ...), for dumps and messages.
 const char* RecordKindName(const MetaRecord& record);
+
+// Gives a font or text record the payload of an equal one among the last few
+// that this thread has shared (and keeps), so that pages repeating a font or
+// a text hold it once. Other records stay as they are.
+void SharePayload(MetaRecord& record);

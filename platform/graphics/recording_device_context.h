@@ -2,7 +2,9 @@
 // reference device and appends every record it receives to a display list,
 // which it hands over when the recording closes. A selection, colour,
 // background mode or position that is set again before anything is drawn
-// replaces the earlier record instead of adding one.
+// replaces the earlier record instead of adding one. When the recording
+// closes, fonts and texts that repeat those of recent recordings take their
+// payload (SharePayload).
 #pragma once
 
 #include <memory>
@@ -13,27 +15,35 @@
 
 class RecordingDeviceContext : public DeviceContext {
  public:
-  explicit RecordingDeviceContext(const DeviceCaps& referenceCaps)
-      : DeviceContext(referenceCaps), list_(std::make_shared<DisplayList>()) {}
+  explicit RecordingDeviceContext(const DeviceCaps& referenceCaps) : DeviceContext(referenceCaps) {}
 
-  // The finished list; the context records nothing afterwards.
+  // The finished list (one shared empty list when nothing was recorded); the
+  // context records nothing afterwards.
   std::shared_ptr<const DisplayList> Finish() {
-    if (list_) list_->Finish();
+    finished_ = true;
+    if (!list_) {
+      static const std::shared_ptr<const DisplayList> none = std::make_shared<const DisplayList>();
+      return none;
+    }
+    list_->Finish();
+    for (MetaRecord& record : list_->Records()) SharePayload(record);
     return std::move(list_);
   }
 
  protected:
   void Output(const MetaRecord& record) override {
-    if (!list_) return;
-    if (SetsIndependentValue(record)) {
-      if (MetaRecord* earlier = list_->LastSinceDrawing(record.index())) {
-        *earlier = record;
-        return;
-      }
-    }
-    list_->Append(record);
+    if (finished_) return;
+    if (!list_) list_ = std::make_shared<DisplayList>();
+    MetaRecord* earlier =
+        SetsIndependentValue(record) ? list_->LastSinceDrawing(record.index()) : nullptr;
+    if (earlier)
+      *earlier = record;
+    else
+      list_->Append(record);
   }
 
  private:
+  // Made by the first record: an empty recording allocates nothing.
   std::shared_ptr<DisplayList> list_;
+  bool finished_ = false;
 };

@@ -2,6 +2,9 @@
 // corners of a rectangle and cut at its edges.
 #include <algorithm>
 
+#include "platform/graphics/drawing_functions.h"
+#include "platform/graphics/font_handles.h"
+#include "platform/graphics/metafile_canvas.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/support/case_name.h"
 
@@ -154,4 +157,43 @@ TEST_F(DrawingTest, TextOnASolidBrushLeavesItsCellUnfilled) {
   for (int y = 300; y < 500; y += 2)
     for (int x = 150; x < 870; x += 2) red += image.pixel(x, y) == qRgb(255, 0, 0);
   EXPECT_EQ(red, 0);
+}
+
+namespace {
+
+struct FontWidthProbe : TqvPrev {
+  using TCustomqvPrev::FixFontWidth;
+};
+
+// The width FixFontWidth should give the canvas font, from fresh metrics.
+LONG ExpectedFontWidth(TCanvas& canvas) {
+  LOGFONTA font{};
+  GetObjectA(canvas.Font()->Handle(), sizeof font, &font);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(canvas.Handle(), &metrics);
+  return (-font.lfHeight * metrics.tmAveCharWidth) / metrics.tmHeight;
+}
+
+LONG FixedFontWidth(TCanvas& canvas) {
+  FontWidthProbe::FixFontWidth(&canvas);
+  LOGFONTA font{};
+  GetObjectA(canvas.Font()->Handle(), sizeof font, &font);
+  return font.lfWidth;
+}
+
+}  // namespace
+
+// Each font gets the width of its own metrics, whichever font was fixed
+// before it.
+TEST(FixFontWidth, EachFontGetsTheWidthOfItsOwnMetrics) {
+  TMetafile page;
+  for (const auto& [face, height] :
+       {std::pair{"Courier New", -37}, {"Courier New", -106}, {"Arial", -106}, {"Arial", -106}}) {
+    TMetafileCanvas canvas(&page, nullptr);
+    canvas.Font()->SetName(face);
+    canvas.Font()->SetHeight(height);
+    const LONG expected = ExpectedFontWidth(canvas);
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(FixedFontWidth(canvas), expected) << face << " " << height;
+  }
 }

@@ -154,4 +154,30 @@ TEST(Recording, PenChangedBackDrawsInTheFirstColourAgain) {
   EXPECT_EQ(image.pixel(20, 30), qRgb(255, 0, 0));
 }
 
+// Pages that repeat a font or a text hold one payload of it; a text that
+// differs in its characters, options or rectangle keeps its own.
+TEST(Recording, RepeatedFontsAndTextsShareTheirPayload) {
+  const auto record = [](const char* text, unsigned options, const TRect& rect) {
+    RecordingDeviceContext recorder(ScreenCaps());
+    recorder.Emit(SelectFontRecord{std::make_shared<const LOGFONTA>(TallerFont())});
+    recorder.Emit(TextRecord{TPoint(1, 2), text, options, rect});
+    return recorder.Finish();
+  };
+  const auto font = [](const std::shared_ptr<const DisplayList>& list) {
+    return std::get<SelectFontRecord>(list->Records().front()).font.get();
+  };
+  const auto run = [](const std::shared_ptr<const DisplayList>& list) {
+    return std::get<TextRecord>(list->Records().back()).run.get();
+  };
+  const TRect rect(0, 0, 50, 20);
+  const auto first = record("Same", ETO_CLIPPED, rect);
+  const auto again = record("Same", ETO_CLIPPED, rect);
+  EXPECT_EQ(font(again), font(first));
+  EXPECT_EQ(run(again), run(first));
+  EXPECT_EQ(run(again)->text, "Same");
+  EXPECT_NE(run(record("Other", ETO_CLIPPED, rect)), run(first));
+  EXPECT_NE(run(record("Same", 0, rect)), run(first));
+  EXPECT_NE(run(record("Same", ETO_CLIPPED, TRect(0, 0, 50, 21))), run(first));
+}
+
 }  // namespace

@@ -148,6 +148,29 @@ struct RecordDrawer {
   }
   bool Dashed() const { return IsBroken(state.pen.style) && state.pen.width <= 1; }
 
+  // Whether all that a line draws with its cell at Cell lies inside Box, so
+  // that clipping to Box would cut nothing. A pixel of margin stands for
+  // anti-aliasing.
+  bool InsideBox(const LineLayout& line, const QTransform& cell, const QRect& box) const {
+    const std::optional<QRectF> ink = line.InkBounds();
+    if (!ink) return false;
+    QRectF drawn = *ink;
+    if (state.bkMode == OPAQUE) drawn |= QRectF(0, 0, line.Width(), line.Height());
+    return QRectF(box).adjusted(1, 1, -1, -1).contains(cell.mapRect(drawn));
+  }
+
+  // Narrows the clip to Box (device pixels): one region where the clip in
+  // force is known, which a PDF writes as a single clip path.
+  void ClipTo(const QRect& box) {
+    if (player.appliedClip_) {
+      const std::optional<QRegion> clip = Intersect(*player.appliedClip_, QRegion(box));
+      painter.setClipRegion(*clip);
+      player.appliedClip_ = clip;
+      return;
+    }
+    painter.setClipRect(box, Qt::IntersectClip);
+  }
+
   void FillBrush(const QRect& rect, const BrushData& brush) {
     if (brush.style == bsClear || rect.isEmpty()) return;
     if (brush.style != bsSolid && state.bkMode == OPAQUE)
@@ -256,18 +279,16 @@ struct RecordDrawer {
   void operator()(const TextRecord& record) {
     const TextRun& r = *record.run;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (r.options & (ETO_OPAQUE | ETO_CLIPPED)) {
-      const QRect box = DeviceRect(full, r.rect);
-      if (r.options & ETO_OPAQUE) painter.fillRect(box, ToQColor(state.bkColor));
-      if (r.options & ETO_CLIPPED) {
-        painter.setClipRect(box, Qt::IntersectClip);
-        player.appliedClip_.reset();
-      }
-    }
     const std::shared_ptr<const LineLayout> line =
         SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
     // The base transform (a stretch-draw, possibly mirrored) applies in full.
-    painter.setTransform(TextCellToDevice(state, record.origin) * player.base_);
+    const QTransform cell = TextCellToDevice(state, record.origin) * player.base_;
+    if (r.options & (ETO_OPAQUE | ETO_CLIPPED)) {
+      const QRect box = DeviceRect(full, r.rect);
+      if (r.options & ETO_OPAQUE) painter.fillRect(box, ToQColor(state.bkColor));
+      if ((r.options & ETO_CLIPPED) && !InsideBox(*line, cell, box)) ClipTo(box);
+    }
+    painter.setTransform(cell);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (state.bkMode == OPAQUE)
@@ -282,9 +303,14 @@ struct RecordDrawer {
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
     const QTransform inner((b.x() - a.x()) / r.picture.widthPx, 0, 0,
                            (b.y() - a.y()) / r.picture.heightPx, a.x(), a.y());
+    // The clip prepared for this record is in force, and stays so for the
+    // picture's records that ask for no other.
     std::optional<QRegion> clip;
-    if (painter.hasClipping()) clip = painter.clipRegion();
-    RecordPlayer(painter, inner, clip).Play(*r.picture.records);
+    if (player.appliedClip_)
+      clip = *player.appliedClip_;
+    else if (painter.hasClipping())
+      clip = painter.clipRegion();
+    RecordPlayer(painter, inner, clip, player.appliedClip_).Play(*r.picture.records);
   }
 
   void operator()(const StretchBitmapRecord& record) {
@@ -312,8 +338,12 @@ struct RecordDrawer {
 };
 
 RecordPlayer::RecordPlayer(QPainter& painter, const QTransform& base,
-                           std::optional<QRegion> outerClip)
-    : painter_(painter), base_(base), outerClip_(std::move(outerClip)) {}
+                           std::optional<QRegion> outerClip,
+                           std::optional<std::optional<QRegion>> clipInForce)
+    : painter_(painter),
+      base_(base),
+      outerClip_(std::move(outerClip)),
+      clipInForce_(std::move(clipInForce)) {}
 
 bool RecordPlayer::PrepareClip(const DrawingState& state) {
   std::optional<QRegion> clip = outerClip_;
@@ -351,10 +381,10 @@ bool RecordPlayer::Draws(const MetaRecord& record) {
 void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
   if (!Draws(record)) return;
   painter_.save();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
   DrawInDevicePixels(record, state);
   painter_.restore();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
 }
 
 // One saved painter state for the whole list: the records after the first
@@ -362,13 +392,13 @@ void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
 void RecordPlayer::Play(const DisplayList& list) {
   DrawingState state;
   painter_.save();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
   for (const MetaRecord& record : list.Records()) {
     if (Draws(record)) DrawInDevicePixels(record, state);
     ApplyRecord(state, record);
   }
   painter_.restore();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
 }
 
 std::optional<QRegion> PainterClipInDevice(QPainter& painter) {

@@ -22,8 +22,11 @@
 class RecordPlayer {
  public:
   // Base maps recording-device pixels to painter device pixels; the painter's
-  // own world transform is left untouched at the end of every record.
-  RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip);
+  // own world transform is left untouched at the end of every record. A known
+  // ClipInForce (none inside: clipping off) is the painter's clip as it
+  // stands, which Play then leaves alone where a record's clip is the same.
+  RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip,
+               std::optional<std::optional<QRegion>> clipInForce = std::nullopt);
 
   // Draws one record as the state (the state before the record) says.
   void Draw(const MetaRecord& record, const DrawingState& state);
@@ -47,6 +50,7 @@ class RecordPlayer {
   QPainter& painter_;
   QTransform base_;
   std::optional<QRegion> outerClip_;
+  std::optional<std::optional<QRegion>> clipInForce_;
   // The clip this player last set (none: clipping off); unknown while empty.
   std::optional<std::optional<QRegion>> appliedClip_;
 };

@@ -32,12 +32,17 @@ void Draw(QPainter& painter, int page) {
   QFont font(QString::fromUtf8(kFontName));
   font.setPixelSize(qRound(kPoints * 254 / 72));
   painter.setFont(font);
-  painter.setPen(QPen(Qt::blue, 1));
+  // Blue frames, the text in the font's colour, black.
+  const QPen frame(Qt::blue, 1);
   const QRect lt(QPoint(150, 300), QPoint(869, 499));
+  painter.setPen(frame);
   painter.drawRect(lt);
+  painter.setPen(Qt::black);
   painter.drawText(lt, Qt::AlignLeft | Qt::AlignTop, QString("Page %1").arg(page));
   const QRect rb(QPoint(1200, 2600), QPoint(1919, 2799));
+  painter.setPen(frame);
   painter.drawRect(rb);
+  painter.setPen(Qt::black);
   painter.drawText(rb, Qt::AlignRight | Qt::AlignBottom, "ZelkovaRB");
 }
 

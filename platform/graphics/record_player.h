@@ -7,7 +7,9 @@
 // lands at the same place in page units at any resolution.
 //
 // The outer clip (painter device pixels) limits everything the player draws;
-// a state's clip is intersected with it. A nested picture is played with the
+// a state's clip is intersected with it. The painter's clip is changed only
+// where it would cut something of what a record draws (a PDF writes every
+// change as a clip path with a graphics state). A nested picture is played with the
 // frame of the picture mapped onto the transformed target rectangle: a
 // rectangle with swapped corners mirrors it, both swapped turn it by 180°.
 #pragma once
@@ -43,9 +45,14 @@ class RecordPlayer {
   // Draws a record with the painter in device pixels, leaving the painter's
   // transform, hints, brush and clip as the record needed them.
   void DrawInDevicePixels(const MetaRecord& record, const DrawingState& state);
-  // Sets the painter clip for the state unless it is set already; false when
-  // nothing can be drawn.
-  bool PrepareClip(const DrawingState& state);
+  // The clip of a state: the outer clip and the state's, device pixels.
+  std::optional<QRegion> ClipOf(const DrawingState& state) const;
+  // Sets the painter clip for the state, narrowed to Box where given, unless
+  // it is set already or would cut nothing of Drawn (device pixels; none:
+  // unknown) where the clip in force cuts nothing either; false when nothing
+  // can be drawn.
+  bool PrepareClip(const DrawingState& state, const std::optional<QRectF>& drawn,
+                   const std::optional<QRect>& box);
 
   QPainter& painter_;
   QTransform base_;

@@ -2,8 +2,6 @@
 
 #include <QPaintEngine>
 #include <cmath>
-#include <initializer_list>
-#include <iterator>
 
 #include "platform/graphics/record_state.h"
 #include "platform/graphics/text_layout_cache.h"
@@ -195,20 +193,33 @@ struct RecordDrawer {
 
   // A solid band of the pen's width across the pixels from..to (inclusive)
   // of a row or column centred on the given pixel.
-  static QRect Band(bool horizontal, int centre, int from, int to, int width) {
+  void Band(bool horizontal, int centre, int from, int to, int width) {
     const int start = centre - (width - 1) / 2;
     const int low = std::min(from, to);
     const int high = std::max(from, to);
-    return horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
-                      : QRect(QPoint(start, low), QPoint(start + width - 1, high));
+    const QRect band = horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
+                                  : QRect(QPoint(start, low), QPoint(start + width - 1, high));
+    painter.fillRect(band, PenColor());
   }
 
-  // Bands in the pen's colour, filled together: a PDF gets the colour once
-  // and one fill of all of them.
-  void FillBands(std::initializer_list<QRect> bands) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(PenColor());
-    painter.drawRects(std::data(bands), int(bands.size()));
+  // The four bands around Edges as one stroked rectangle of the same outline,
+  // for a PDF, which writes it as one rectangle (and viewers render it as they
+  // do the four bands); false where the bands are to be drawn.
+  bool StrokeFrame(const QRect& edges, int w) {
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf || edges.width() <= w + 1 ||
+        edges.height() <= w + 1)
+      return false;
+    // The bands start (w - 1) / 2 pixels before the edge pixel; the stroke's
+    // centre line lies half a width into them.
+    const double into = w / 2.0 - (w - 1) / 2;
+    QPen pen(PenColor());
+    pen.setWidth(w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(QPointF(edges.left() + into, edges.top() + into),
+                            QPointF(edges.right() + into, edges.bottom() + into)));
+    return true;
   }
 
   void operator()(const LineToRecord& r) {
@@ -220,9 +231,9 @@ struct RecordDrawer {
     if (!Dashed() && (a.x() == b.x() || a.y() == b.y())) {
       // The end pixel is left out.
       if (a.y() == b.y())
-        FillBands({Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth())});
+        Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth());
       else
-        FillBands({Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth())});
+        Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth());
       return;
     }
     StrokeLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
@@ -250,10 +261,11 @@ struct RecordDrawer {
       edges.adjust(inset, inset, -(w - 1 - inset), -(w - 1 - inset));
       if (edges.isEmpty()) edges = QRect(area.center(), area.center());
     }
-    FillBands({Band(true, edges.top(), edges.left(), edges.right(), w),
-               Band(true, edges.bottom(), edges.left(), edges.right(), w),
-               Band(false, edges.left(), edges.top(), edges.bottom(), w),
-               Band(false, edges.right(), edges.top(), edges.bottom(), w)});
+    if (StrokeFrame(edges, w)) return;
+    Band(true, edges.top(), edges.left(), edges.right(), w);
+    Band(true, edges.bottom(), edges.left(), edges.right(), w);
+    Band(false, edges.left(), edges.top(), edges.bottom(), w);
+    Band(false, edges.right(), edges.top(), edges.bottom(), w);
   }
 
   void operator()(const EllipseRecord& r) {

@@ -9,9 +9,9 @@
 // The outer clip (painter device pixels) limits everything the player draws;
 // a state's clip is intersected with it. The painter's clip is changed only
 // where it would cut something of what a record draws (a PDF writes every
-// change as a clip path with a graphics state). A nested picture is played with the
-// frame of the picture mapped onto the transformed target rectangle: a
-// rectangle with swapped corners mirrors it, both swapped turn it by 180°.
+// change as a clip path with a graphics state). A nested picture is played
+// with the frame of the picture mapped onto the transformed target rectangle:
+// a rectangle with swapped corners mirrors it, both swapped turn it by 180°.
 #pragma once
 
 #include <QPainter>

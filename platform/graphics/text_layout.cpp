@@ -47,15 +47,22 @@ bool DrawnFromRuns(const QPainter& painter) {
 // bounds them (outwards to whole pixels, emboldening included), with a pixel
 // more on each side.
 QRectF GlyphBounds(const QList<QGlyphRun>& runs) {
-  QRectF bounds;
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
   for (const QGlyphRun& run : runs) {
     const QRawFont font = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i)
-      bounds |= font.boundingRect(glyphs[i]).translated(positions[i]);
+    for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
+      const QRectF glyph = font.boundingRect(glyphs[i]).translated(positions[i]);
+      left = any ? std::min(left, glyph.left()) : glyph.left();
+      top = any ? std::min(top, glyph.top()) : glyph.top();
+      right = any ? std::max(right, glyph.right()) : glyph.right();
+      bottom = any ? std::max(bottom, glyph.bottom()) : glyph.bottom();
+      any = true;
+    }
   }
-  return bounds.adjusted(-1, -1, 1, 1);
+  return QRectF(QPointF(left - 1, top - 1), QPointF(right + 1, bottom + 1));
 }
 
 }  // namespace
@@ -107,10 +114,14 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
 }
 
 const QList<QGlyphRun>& LineLayout::Runs() const {
-  std::call_once(runsTaken_, [this] {
-    runs_ = layout_->glyphRuns();
-    glyphBounds_ = GlyphBounds(runs_).translated(0, baseline_);
-  });
+  if (!runsTaken_.load(std::memory_order_acquire)) {
+    std::lock_guard lock(runsMutex_);
+    if (!runsTaken_.load(std::memory_order_relaxed)) {
+      runs_ = layout_->glyphRuns();
+      glyphBounds_ = GlyphBounds(runs_).translated(0, baseline_);
+      runsTaken_.store(true, std::memory_order_release);
+    }
+  }
   return runs_;
 }
 

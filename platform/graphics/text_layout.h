@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPainter>
 #include <QTextLayout>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -46,12 +47,13 @@ class LineLayout {
   double width_ = 0;     // reference pixels
   double baseline_ = 0;  // reference pixels below the cell top
   std::unique_ptr<QTextLayout> layout_;
-  // Only image painters draw the runs; a shared layout may be drawn from
-  // several threads.
   // The glyph runs and their outlines' bounds (reference pixels, cell
-  // origin), taken from the layout on first use.
+  // origin), taken from the layout on first use, under the mutex: a shared
+  // layout may be drawn from several threads (std::call_once would cost a
+  // system call on every first use).
   const QList<QGlyphRun>& Runs() const;
-  mutable std::once_flag runsTaken_;
+  mutable std::mutex runsMutex_;
+  mutable std::atomic<bool> runsTaken_{false};
   mutable QList<QGlyphRun> runs_;
   mutable QRectF glyphBounds_;
 };

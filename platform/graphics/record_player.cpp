@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/graphics/record_state.h"
 #include "platform/graphics/text_layout_cache.h"
@@ -193,33 +194,38 @@ struct RecordDrawer {
 
   // A solid band of the pen's width across the pixels from..to (inclusive)
   // of a row or column centred on the given pixel.
-  void Band(bool horizontal, int centre, int from, int to, int width) {
+  static QRect Band(bool horizontal, int centre, int from, int to, int width) {
     const int start = centre - (width - 1) / 2;
     const int low = std::min(from, to);
     const int high = std::max(from, to);
-    const QRect band = horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
-                                  : QRect(QPoint(start, low), QPoint(start + width - 1, high));
-    painter.fillRect(band, PenColor());
+    return horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
+                      : QRect(QPoint(start, low), QPoint(start + width - 1, high));
   }
 
-  // The four bands around Edges as one stroked rectangle of the same outline,
-  // for a PDF, which writes it as one rectangle (and viewers render it as they
-  // do the four bands); false where the bands are to be drawn.
+  // The four bands around Edges as one stroked rectangle, for a PDF, which
+  // writes it as one (and viewers render it as they do the bands); false
+  // where the bands are to be drawn. Only for a pen of one pixel: wider bands
+  // leave notches at the outer corners that a stroke fills.
   bool StrokeFrame(const QRect& edges, int w) {
-    if (painter.paintEngine()->type() != QPaintEngine::Pdf || edges.width() <= w + 1 ||
-        edges.height() <= w + 1)
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf || w != 1 || edges.width() <= 2 ||
+        edges.height() <= 2)
       return false;
-    // The bands start (w - 1) / 2 pixels before the edge pixel; the stroke's
-    // centre line lies half a width into them.
-    const double into = w / 2.0 - (w - 1) / 2;
-    QPen pen(PenColor());
-    pen.setWidth(w);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
+    painter.setPen(QPen(PenColor(), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(QPointF(edges.left() + into, edges.top() + into),
-                            QPointF(edges.right() + into, edges.bottom() + into)));
+    painter.drawRect(QRectF(edges).adjusted(0.5, 0.5, -0.5, -0.5));
     return true;
+  }
+
+  // Bands in the pen's colour. A PDF gets the colour once and each band as a
+  // fill of its own, which viewers render as they do any thin rectangle.
+  void FillBands(std::initializer_list<QRect> bands) {
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf) {
+      for (const QRect& band : bands) painter.fillRect(band, PenColor());
+      return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PenColor());
+    for (const QRect& band : bands) painter.drawRect(band);
   }
 
   void operator()(const LineToRecord& r) {
@@ -231,9 +237,9 @@ struct RecordDrawer {
     if (!Dashed() && (a.x() == b.x() || a.y() == b.y())) {
       // The end pixel is left out.
       if (a.y() == b.y())
-        Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth());
+        FillBands({Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth())});
       else
-        Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth());
+        FillBands({Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth())});
       return;
     }
     StrokeLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
@@ -262,10 +268,10 @@ struct RecordDrawer {
       if (edges.isEmpty()) edges = QRect(area.center(), area.center());
     }
     if (StrokeFrame(edges, w)) return;
-    Band(true, edges.top(), edges.left(), edges.right(), w);
-    Band(true, edges.bottom(), edges.left(), edges.right(), w);
-    Band(false, edges.left(), edges.top(), edges.bottom(), w);
-    Band(false, edges.right(), edges.top(), edges.bottom(), w);
+    FillBands({Band(true, edges.top(), edges.left(), edges.right(), w),
+               Band(true, edges.bottom(), edges.left(), edges.right(), w),
+               Band(false, edges.left(), edges.top(), edges.bottom(), w),
+               Band(false, edges.right(), edges.top(), edges.bottom(), w)});
   }
 
   void operator()(const EllipseRecord& r) {

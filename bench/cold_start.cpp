@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/support/test_page.h"
 #include "components/QVPREVFRM.h"
 #include "components/qvPrev.h"
 #include "platform/forms/image.h"
@@ -66,30 +67,11 @@ class FirstPaintApplication : public QApplication {
   }
 };
 
-// The test page: two frames and two lines of text.
-void DrawTestPage(TqvPrev& prev) {
-  prev.SetFontSize(30.0);
-  prev.SetPenWidth(1);
-  prev.DrawRectangle(150, 870, 300, 500);
-  prev.DrawTextLT(150, 870, 300, 500, "Page 1");
-  prev.DrawRectangle(1200, 1920, 2600, 2800);
-  prev.DrawTextRB(1200, 1920, 2600, 2800, "ZelkovaRB");
-}
-
-// The same page on a painter whose unit is 0.1 mm.
+// The test page on a painter whose unit is 0.1 mm.
 void PaintTestPage(QPrinter* printer) {
   QPainter painter(printer);
-  painter.setWindow(0, 0, 2100, 2970);
-  QFont font = painter.font();
-  font.setPixelSize(qRound(30.0 * 254 / 72));
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const QRect first(QPoint(150, 300), QPoint(869, 499));
-  painter.drawRect(first);
-  painter.drawText(first, Qt::AlignLeft | Qt::AlignTop, "Page 1");
-  const QRect second(QPoint(1200, 2600), QPoint(1919, 2799));
-  painter.drawRect(second);
-  painter.drawText(second, Qt::AlignRight | Qt::AlignBottom, "ZelkovaRB");
+  painter.setWindow(0, 0, test_page::kPageWidth, test_page::kPageHeight);
+  test_page::Draw(painter, 1);
 }
 
 // Prints the time from the spawn to the first paint and ends the process
@@ -110,7 +92,7 @@ void PaintTestPage(QPrinter* printer) {
   auto* prev = new TqvPrev(&owner);
   prev->SetName("qvPrev1");
   prev->BeginDoc();
-  DrawTestPage(*prev);
+  test_page::Record(*prev, 1);
   prev->EndDoc();
   // The window paints its page already while it is being shown.
   app.Done = [prev](QObject* receiver) {

@@ -14,36 +14,13 @@
 #include <algorithm>
 #include <string>
 
+#include "bench/support/test_page.h"
 #include "bench/support/text_page.h"
 #include "components/QVPREVFRM.h"
 #include "components/qvPrev.h"
 #include "platform/forms/image.h"
 
 namespace {
-
-// A page like the test page: two frames and two lines of text.
-void DrawTestPage(TqvPrev& prev, int page) {
-  prev.SetFontSize(30.0);
-  prev.SetPenWidth(1);
-  prev.DrawRectangle(150, 870, 300, 500);
-  prev.DrawTextLT(150, 870, 300, 500, "Page " + std::to_string(page));
-  prev.DrawRectangle(1200, 1920, 2600, 2800);
-  prev.DrawTextRB(1200, 1920, 2600, 2800, "ZelkovaRB");
-}
-
-// The test page drawn with a painter whose unit is 0.1 mm.
-void PaintTestPage(QPainter& painter, int page) {
-  QFont font = painter.font();
-  font.setPixelSize(qRound(30.0 * 254 / 72));
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const QRect first(QPoint(150, 300), QPoint(869, 499));
-  painter.drawRect(first);
-  painter.drawText(first, Qt::AlignLeft | Qt::AlignTop, QString("Page %1").arg(page));
-  const QRect second(QPoint(1200, 2600), QPoint(1919, 2799));
-  painter.drawRect(second);
-  painter.drawText(second, Qt::AlignRight | Qt::AlignBottom, "ZelkovaRB");
-}
 
 enum PageKind { kTestPages, kTextPages };
 
@@ -54,7 +31,7 @@ void RecordDocument(TqvPrev& prev, int pages, PageKind kind = kTestPages) {
     if (kind == kTextPages)
       text_page::Record(prev, 0, page);
     else
-      DrawTestPage(prev, page);
+      test_page::Record(prev, page);
   }
   prev.EndDoc();
 }
@@ -107,7 +84,7 @@ struct QtPreview {
         if (kind == kTextPages)
           text_page::Draw(painter, 0, page);
         else
-          PaintTestPage(painter, page);
+          test_page::Draw(painter, page);
       }
     });
     widget.resize(size);

@@ -12,28 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/test_page.h"
 #include "components/qvPrev.h"
 
 namespace {
 
 constexpr int kPages = 1000;
 
-// A page of the size of the test page: two frames and two lines of text.
-void DrawTestPage(TqvPrev& prev, int page) {
-  prev.SetFontSize(30.0);
-  prev.SetPenWidth(1);
-  prev.SetPenColor(clBlue);
-  prev.DrawRectangle(150, 870, 300, 500);
-  prev.DrawTextLT(150, 870, 300, 500, "Page " + std::to_string(page));
-  prev.DrawRectangle(1200, 1920, 2600, 2800);
-  prev.DrawTextRB(1200, 1920, 2600, 2800, "ZelkovaRB");
-}
-
 void RecordDocument(TqvPrev& prev, int pages = kPages) {
   prev.BeginDoc();
   for (int page = 1; page <= pages; ++page) {
     if (page > 1) prev.NewPage();
-    DrawTestPage(prev, page);
+    test_page::Record(prev, page);
   }
   prev.EndDoc();
 }
@@ -49,17 +39,8 @@ BENCHMARK(BM_RecordThousandPages)->Unit(benchmark::kMillisecond);
 // The same page recorded by QPicture, in page units of 0.1 mm.
 void RecordTestPage(QPicture& picture, int page) {
   QPainter painter(&picture);
-  painter.setWindow(0, 0, 2100, 2970);
-  QFont font = painter.font();
-  font.setPixelSize(qRound(30.0 * 254 / 72));
-  painter.setFont(font);
-  painter.setPen(QPen(Qt::blue, 1));
-  const QRect lt(QPoint(150, 300), QPoint(869, 499));
-  painter.drawRect(lt);
-  painter.drawText(lt, Qt::AlignLeft | Qt::AlignTop, QString("Page %1").arg(page));
-  const QRect rb(QPoint(1200, 2600), QPoint(1919, 2799));
-  painter.drawRect(rb);
-  painter.drawText(rb, Qt::AlignRight | Qt::AlignBottom, "ZelkovaRB");
+  painter.setWindow(0, 0, test_page::kPageWidth, test_page::kPageHeight);
+  test_page::Draw(painter, page);
 }
 
 // A whole 1-page document through the engine (BeginDoc to EndDoc) against

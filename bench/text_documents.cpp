@@ -6,24 +6,14 @@
 // Qt's, so a shared machine's load cancels out.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPicture>
-#include <QTemporaryDir>
-#include <cstdlib>
-#include <string>
 
+#include "bench/support/bench_printer.h"
 #include "bench/support/text_page.h"
 #include "components/qvPrev.h"
-#include "platform/printing/printer.h"
 
 namespace {
 
@@ -32,42 +22,9 @@ using text_page::kPageWidth;
 
 constexpr int kPages = 100;
 
-constexpr const char* kPrinterFile = R"({"printers": [{"name": "Bench Laser",
-  "resolution": {"x": 600, "y": 600}, "fields": "0x00000303",
-  "papers": [{"code": 9, "name": "A4", "width": 4960, "height": 7014,
-              "margins": [120, 120, 120, 120]}]}]})";
-
 // Each run of a benchmark prints new lines, so that no layout of an earlier
 // run is reused.
 int run = 0;
-
-// A virtual 600 dpi A4 printer whose jobs go to a temporary folder.
-struct BenchPrinter {
-  QTemporaryDir folder;
-  QString jobs;
-  bool ready = false;
-
-  BenchPrinter() {
-    QFile file(folder.filePath("printers.json"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(kPrinterFile) < 0) return;
-    file.close();
-    jobs = folder.filePath("jobs");
-    setenv("ZELKOVA_PRINTERS", file.fileName().toUtf8().constData(), 1);
-    setenv("ZELKOVA_JOB_DIR", jobs.toUtf8().constData(), 1);
-    ReloadSpooler();
-    ready = true;
-  }
-  ~BenchPrinter() { ReloadSpooler(); }
-
-  // Bytes of the PDF files in the job folder, which is emptied.
-  qint64 TakeJobBytes() {
-    qint64 bytes = 0;
-    QDirIterator files(jobs, {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) bytes += QFileInfo(files.next()).size();
-    QDir(jobs).removeRecursively();
-    return bytes;
-  }
-};
 
 void RecordTextDocument(TqvPrev& prev, int pages) {
   prev.BeginDoc();
@@ -76,23 +33,6 @@ void RecordTextDocument(TqvPrev& prev, int pages) {
     text_page::Record(prev, run, page);
   }
   prev.EndDoc();
-}
-
-qint64 WriteWithQPdfWriter(const QString& path) {
-  {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    QPainter painter(&writer);
-    painter.setWindow(0, 0, kPageWidth, kPageHeight);
-    for (int page = 1; page <= kPages; ++page) {
-      if (page > 1) writer.newPage();
-      text_page::Draw(painter, run, page);
-    }
-  }
-  const qint64 bytes = QFileInfo(path).size();
-  QFile::remove(path);
-  return bytes;
 }
 
 // Counters "ratio" (engine / Qt time, recording plus printing), "print_ratio"
@@ -122,7 +62,8 @@ void Pdf_TextDocumentVsQPdfWriter(benchmark::State& state) {
     engineBytes = printer.TakeJobBytes();
     state.ResumeTiming();
     timer.restart();
-    qtBytes = WriteWithQPdfWriter(qtPath);
+    qtBytes = WriteWithQPdfWriter(
+        qtPath, kPages, [](QPainter& painter, int page) { text_page::Draw(painter, run, page); });
     qtNs += double(timer.nsecsElapsed());
   }
   state.counters["qt_ms"] = qtNs / 1e6 / double(state.iterations());

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/graphics/record_state.h"
 #include "platform/graphics/text_layout_cache.h"
@@ -122,10 +123,17 @@ std::optional<QRegion> Intersect(const std::optional<QRegion>& a, const QRegion&
   return a ? a->intersected(b) : b;
 }
 
+// Whether a clip (none: no clipping) leaves all of Pixels.
+bool Holds(const std::optional<QRegion>& clip, const QRect& pixels) {
+  if (!clip) return true;
+  if (clip->rectCount() == 1) return clip->boundingRect().contains(pixels);
+  return (QRegion(pixels) - *clip).isEmpty();
+}
+
 }  // namespace
 
 // Draws one record; every operator runs with the painter in device pixels and
-// the clip prepared.
+// prepares the clip for what it draws.
 struct RecordDrawer {
   RecordPlayer& player;
   const DrawingState& state;
@@ -147,6 +155,16 @@ struct RecordDrawer {
     return ToQColor(state.pen.color);
   }
   bool Dashed() const { return IsBroken(state.pen.style) && state.pen.width <= 1; }
+
+  // Prepares the clip for what the record draws inside Drawn (device pixels;
+  // none: anywhere), narrowed to Box where given; false when nothing shows.
+  bool Clip(const std::optional<QRectF>& drawn, const std::optional<QRect>& box = std::nullopt) {
+    return player.PrepareClip(state, drawn, box);
+  }
+  // The bounds of what is drawn with a pen of width W around an area.
+  static QRectF AroundArea(const QRectF& area, int w) {
+    return area.adjusted(-w - 1, -w - 1, w + 1, w + 1);
+  }
 
   void FillBrush(const QRect& rect, const BrushData& brush) {
     if (brush.style == bsClear || rect.isEmpty()) return;
@@ -176,13 +194,38 @@ struct RecordDrawer {
 
   // A solid band of the pen's width across the pixels from..to (inclusive)
   // of a row or column centred on the given pixel.
-  void Band(bool horizontal, int centre, int from, int to, int width) {
+  static QRect Band(bool horizontal, int centre, int from, int to, int width) {
     const int start = centre - (width - 1) / 2;
     const int low = std::min(from, to);
     const int high = std::max(from, to);
-    const QRect band = horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
-                                  : QRect(QPoint(start, low), QPoint(start + width - 1, high));
-    painter.fillRect(band, PenColor());
+    return horizontal ? QRect(QPoint(low, start), QPoint(high, start + width - 1))
+                      : QRect(QPoint(start, low), QPoint(start + width - 1, high));
+  }
+
+  // The four bands around Edges as one stroked rectangle, for a PDF, which
+  // writes it as one (and viewers render it as they do the bands); false
+  // where the bands are to be drawn. Only for a pen of one pixel: wider bands
+  // leave notches at the outer corners that a stroke fills.
+  bool StrokeFrame(const QRect& edges, int w) {
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf || w != 1 || edges.width() <= 2 ||
+        edges.height() <= 2)
+      return false;
+    painter.setPen(QPen(PenColor(), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(edges).adjusted(0.5, 0.5, -0.5, -0.5));
+    return true;
+  }
+
+  // Bands in the pen's colour. A PDF gets the colour once and each band as a
+  // fill of its own, which viewers render as they do any thin rectangle.
+  void FillBands(std::initializer_list<QRect> bands) {
+    if (painter.paintEngine()->type() != QPaintEngine::Pdf) {
+      for (const QRect& band : bands) painter.fillRect(band, PenColor());
+      return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(PenColor());
+    for (const QRect& band : bands) painter.drawRect(band);
   }
 
   void operator()(const LineToRecord& r) {
@@ -190,12 +233,13 @@ struct RecordDrawer {
     const QPoint a = ToDevice(full, state.position);
     const QPoint b = ToDevice(full, r.point);
     if (a == b) return;
+    if (!Clip(AroundArea(QRectF(a, b).normalized(), PenWidth()))) return;
     if (!Dashed() && (a.x() == b.x() || a.y() == b.y())) {
       // The end pixel is left out.
       if (a.y() == b.y())
-        Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth());
+        FillBands({Band(true, a.y(), a.x(), b.x() > a.x() ? b.x() - 1 : b.x() + 1, PenWidth())});
       else
-        Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth());
+        FillBands({Band(false, a.x(), a.y(), b.y() > a.y() ? b.y() - 1 : b.y() + 1, PenWidth())});
       return;
     }
     StrokeLine(QPointF(a) + QPointF(0.5, 0.5), QPointF(b) + QPointF(0.5, 0.5));
@@ -204,6 +248,7 @@ struct RecordDrawer {
   void operator()(const RectangleRecord& r) {
     const QRect area = DeviceRect(full, r.rect);
     if (area.isEmpty()) return;
+    if (!Clip(AroundArea(area, PenVisible() ? PenWidth() : 0))) return;
     FillBrush(area, state.brush);
     if (!PenVisible()) return;
     const int w = PenWidth();
@@ -222,15 +267,17 @@ struct RecordDrawer {
       edges.adjust(inset, inset, -(w - 1 - inset), -(w - 1 - inset));
       if (edges.isEmpty()) edges = QRect(area.center(), area.center());
     }
-    Band(true, edges.top(), edges.left(), edges.right(), w);
-    Band(true, edges.bottom(), edges.left(), edges.right(), w);
-    Band(false, edges.left(), edges.top(), edges.bottom(), w);
-    Band(false, edges.right(), edges.top(), edges.bottom(), w);
+    if (StrokeFrame(edges, w)) return;
+    FillBands({Band(true, edges.top(), edges.left(), edges.right(), w),
+               Band(true, edges.bottom(), edges.left(), edges.right(), w),
+               Band(false, edges.left(), edges.top(), edges.bottom(), w),
+               Band(false, edges.right(), edges.top(), edges.bottom(), w)});
   }
 
   void operator()(const EllipseRecord& r) {
     const QRect area = DeviceRect(full, r.rect);
     if (area.isEmpty()) return;
+    if (!Clip(AroundArea(area, PenVisible() ? PenWidth() : 0))) return;
     const QRectF centres = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
     if (state.brush.style != bsClear) {
       if (state.brush.style != bsSolid && state.bkMode == OPAQUE) {
@@ -250,24 +297,25 @@ struct RecordDrawer {
 
   void operator()(const FillRectRecord& r) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    FillBrush(DeviceRect(full, r.rect), r.brush);
+    const QRect area = DeviceRect(full, r.rect);
+    if (Clip(QRectF(area))) FillBrush(area, r.brush);
   }
 
   void operator()(const TextRecord& record) {
     const TextRun& r = *record.run;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (r.options & (ETO_OPAQUE | ETO_CLIPPED)) {
-      const QRect box = DeviceRect(full, r.rect);
-      if (r.options & ETO_OPAQUE) painter.fillRect(box, ToQColor(state.bkColor));
-      if (r.options & ETO_CLIPPED) {
-        painter.setClipRect(box, Qt::IntersectClip);
-        player.appliedClip_.reset();
-      }
-    }
     const std::shared_ptr<const LineLayout> line =
         SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
     // The base transform (a stretch-draw, possibly mirrored) applies in full.
-    painter.setTransform(TextCellToDevice(state, record.origin) * player.base_);
+    const QTransform cell = TextCellToDevice(state, record.origin) * player.base_;
+    const QRect box = DeviceRect(full, r.rect);
+    if ((r.options & ETO_OPAQUE) && Clip(QRectF(box)))
+      painter.fillRect(box, ToQColor(state.bkColor));
+    std::optional<QRectF> drawn = line->InkBounds();
+    if (drawn && state.bkMode == OPAQUE) *drawn |= QRectF(0, 0, line->Width(), line->Height());
+    if (drawn) drawn = cell.mapRect(*drawn);
+    if (!Clip(drawn, (r.options & ETO_CLIPPED) ? std::optional<QRect>(box) : std::nullopt)) return;
+    painter.setTransform(cell);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (state.bkMode == OPAQUE)
@@ -282,9 +330,10 @@ struct RecordDrawer {
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
     const QTransform inner((b.x() - a.x()) / r.picture.widthPx, 0, 0,
                            (b.y() - a.y()) / r.picture.heightPx, a.x(), a.y());
-    std::optional<QRegion> clip;
-    if (painter.hasClipping()) clip = painter.clipRegion();
-    RecordPlayer(painter, inner, clip).Play(*r.picture.records);
+    // The picture's records set the clip as each needs it.
+    const std::optional<QRegion> clip = player.ClipOf(state);
+    if (clip && clip->isEmpty()) return;
+    RecordPlayer(painter, inner, clip, player.appliedClip_).Play(*r.picture.records);
   }
 
   void operator()(const StretchBitmapRecord& record) {
@@ -293,6 +342,7 @@ struct RecordDrawer {
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
     const QRect area = QRectF(a, b).normalized().toRect();
+    if (!Clip(QRectF(a, b).normalized().adjusted(-1, -1, 1, 1))) return;
     if (r.copyMode == cmBlackness || r.copyMode == cmWhiteness) {
       painter.fillRect(area, r.copyMode == cmBlackness ? Qt::black : Qt::white);
       return;
@@ -312,21 +362,34 @@ struct RecordDrawer {
 };
 
 RecordPlayer::RecordPlayer(QPainter& painter, const QTransform& base,
-                           std::optional<QRegion> outerClip)
-    : painter_(painter), base_(base), outerClip_(std::move(outerClip)) {}
+                           std::optional<QRegion> outerClip,
+                           std::optional<std::optional<QRegion>> clipInForce)
+    : painter_(painter),
+      base_(base),
+      outerClip_(std::move(outerClip)),
+      clipInForce_(std::move(clipInForce)) {}
 
-bool RecordPlayer::PrepareClip(const DrawingState& state) {
-  std::optional<QRegion> clip = outerClip_;
-  if (state.clip) {
-    const QRectF mapped = base_.mapRect(QRectF(*state.clip));
-    const QRect device(
-        QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
-        QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
-    clip = Intersect(clip, QRegion(device));
-  }
+std::optional<QRegion> RecordPlayer::ClipOf(const DrawingState& state) const {
+  if (!state.clip) return outerClip_;
+  const QRectF mapped = base_.mapRect(QRectF(*state.clip));
+  const QRect device(
+      QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
+      QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
+  return Intersect(outerClip_, QRegion(device));
+}
+
+bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QRectF>& drawn,
+                               const std::optional<QRect>& box) {
+  std::optional<QRegion> clip = ClipOf(state);
+  if (box) clip = Intersect(clip, QRegion(*box));
   if (clip && clip->isEmpty()) return false;
-  // A clip set again costs a clip path and a graphics state in a PDF.
+  // A clip set again costs a clip path and a graphics state in a PDF; so does
+  // one that would cut nothing, where the clip in force cuts nothing either.
   if (appliedClip_ && *appliedClip_ == clip) return true;
+  if (appliedClip_ && drawn) {
+    const QRect pixels = drawn->toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (Holds(clip, pixels) && Holds(*appliedClip_, pixels)) return true;
+  }
   if (clip)
     painter_.setClipRegion(*clip);
   else
@@ -341,7 +404,7 @@ void RecordPlayer::DrawInDevicePixels(const MetaRecord& record, const DrawingSta
   painter_.setBrush(Qt::NoBrush);
   if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
     painter_.setCompositionMode(PenComposition(state.pen.mode));
-  if (PrepareClip(state)) std::visit(RecordDrawer(*this, state), record);
+  std::visit(RecordDrawer(*this, state), record);
 }
 
 bool RecordPlayer::Draws(const MetaRecord& record) {
@@ -351,10 +414,10 @@ bool RecordPlayer::Draws(const MetaRecord& record) {
 void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
   if (!Draws(record)) return;
   painter_.save();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
   DrawInDevicePixels(record, state);
   painter_.restore();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
 }
 
 // One saved painter state for the whole list: the records after the first
@@ -362,13 +425,13 @@ void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
 void RecordPlayer::Play(const DisplayList& list) {
   DrawingState state;
   painter_.save();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
   for (const MetaRecord& record : list.Records()) {
     if (Draws(record)) DrawInDevicePixels(record, state);
     ApplyRecord(state, record);
   }
   painter_.restore();
-  appliedClip_.reset();
+  appliedClip_ = clipInForce_;
 }
 
 std::optional<QRegion> PainterClipInDevice(QPainter& painter) {

@@ -7,9 +7,11 @@
 // lands at the same place in page units at any resolution.
 //
 // The outer clip (painter device pixels) limits everything the player draws;
-// a state's clip is intersected with it. A nested picture is played with the
-// frame of the picture mapped onto the transformed target rectangle: a
-// rectangle with swapped corners mirrors it, both swapped turn it by 180°.
+// a state's clip is intersected with it. The painter's clip is changed only
+// where it would cut something of what a record draws (a PDF writes every
+// change as a clip path with a graphics state). A nested picture is played
+// with the frame of the picture mapped onto the transformed target rectangle:
+// a rectangle with swapped corners mirrors it, both swapped turn it by 180°.
 #pragma once
 
 #include <QPainter>
@@ -22,8 +24,11 @@
 class RecordPlayer {
  public:
   // Base maps recording-device pixels to painter device pixels; the painter's
-  // own world transform is left untouched at the end of every record.
-  RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip);
+  // own world transform is left untouched at the end of every record. A known
+  // ClipInForce (none inside: clipping off) is the painter's clip as it
+  // stands, which Play then leaves alone where a record's clip is the same.
+  RecordPlayer(QPainter& painter, const QTransform& base, std::optional<QRegion> outerClip,
+               std::optional<std::optional<QRegion>> clipInForce = std::nullopt);
 
   // Draws one record as the state (the state before the record) says.
   void Draw(const MetaRecord& record, const DrawingState& state);
@@ -40,13 +45,19 @@ class RecordPlayer {
   // Draws a record with the painter in device pixels, leaving the painter's
   // transform, hints, brush and clip as the record needed them.
   void DrawInDevicePixels(const MetaRecord& record, const DrawingState& state);
-  // Sets the painter clip for the state unless it is set already; false when
-  // nothing can be drawn.
-  bool PrepareClip(const DrawingState& state);
+  // The clip of a state: the outer clip and the state's, device pixels.
+  std::optional<QRegion> ClipOf(const DrawingState& state) const;
+  // Sets the painter clip for the state, narrowed to Box where given, unless
+  // it is set already or would cut nothing of Drawn (device pixels; none:
+  // unknown) where the clip in force cuts nothing either; false when nothing
+  // can be drawn.
+  bool PrepareClip(const DrawingState& state, const std::optional<QRectF>& drawn,
+                   const std::optional<QRect>& box);
 
   QPainter& painter_;
   QTransform base_;
   std::optional<QRegion> outerClip_;
+  std::optional<std::optional<QRegion>> clipInForce_;
   // The clip this player last set (none: clipping off); unknown while empty.
   std::optional<std::optional<QRegion>> appliedClip_;
 };

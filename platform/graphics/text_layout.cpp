@@ -1,8 +1,10 @@
 #include "platform/graphics/text_layout.h"
 
 #include <QPaintEngine>
+#include <QRawFont>
 #include <QTextCharFormat>
 #include <QTextOption>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +33,36 @@ bool DrawnAsOutlines(const QPainter& painter) {
   const double pixels =
       kReferencePixelSize * std::sqrt(std::abs(painter.combinedTransform().determinant()));
   return pixels > kLargestCachedGlyph;
+}
+
+// A PDF writes a run as one text object; an image draws runs faster than the
+// layout does, but for glyphs it fills as outlines.
+bool DrawnFromRuns(const QPainter& painter) {
+  const QPaintEngine::Type engine = painter.paintEngine()->type();
+  return engine == QPaintEngine::Pdf ||
+         (engine == QPaintEngine::Raster && !DrawnAsOutlines(painter));
+}
+
+// The glyphs' outlines of runs drawn at their origin, as the font engine
+// bounds them (outwards to whole pixels, emboldening included), with a pixel
+// more on each side.
+QRectF GlyphBounds(const QList<QGlyphRun>& runs) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  for (const QGlyphRun& run : runs) {
+    const QRawFont font = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < std::min(glyphs.size(), positions.size()); ++i) {
+      const QRectF glyph = font.boundingRect(glyphs[i]).translated(positions[i]);
+      left = any ? std::min(left, glyph.left()) : glyph.left();
+      top = any ? std::min(top, glyph.top()) : glyph.top();
+      right = any ? std::max(right, glyph.right()) : glyph.right();
+      bottom = any ? std::max(bottom, glyph.bottom()) : glyph.bottom();
+      any = true;
+    }
+  }
+  return QRectF(QPointF(left - 1, top - 1), QPointF(right + 1, bottom + 1));
 }
 
 }  // namespace
@@ -74,10 +106,31 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
   if (layout_->lineCount() == 0) return;
   painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
-  if (painter.paintEngine()->type() != QPaintEngine::Raster || DrawnAsOutlines(painter)) {
+  if (!DrawnFromRuns(painter)) {
     layout_->draw(&painter, QPointF(0, baseline_));
     return;
   }
-  std::call_once(runsTaken_, [this] { runs_ = layout_->glyphRuns(); });
-  for (const QGlyphRun& run : runs_) painter.drawGlyphRun(QPointF(0, baseline_), run);
+  for (const QGlyphRun& run : Runs()) painter.drawGlyphRun(QPointF(0, baseline_), run);
+}
+
+const QList<QGlyphRun>& LineLayout::Runs() const {
+  if (!runsTaken_.load(std::memory_order_acquire)) {
+    std::lock_guard lock(runsMutex_);
+    if (!runsTaken_.load(std::memory_order_relaxed)) {
+      runs_ = layout_->glyphRuns();
+      glyphBounds_ = GlyphBounds(runs_).translated(0, baseline_);
+      runsTaken_.store(true, std::memory_order_release);
+    }
+  }
+  return runs_;
+}
+
+std::optional<QRectF> LineLayout::InkBounds() const {
+  const QFont font = layout_->font();
+  if (font.underline() || font.strikeOut() || font.italic() || !layout_->formats().isEmpty())
+    return std::nullopt;
+  Runs();
+  const double sx = scale_ * metrics_.stretch;
+  return QRectF(glyphBounds_.left() * sx, glyphBounds_.top() * scale_, glyphBounds_.width() * sx,
+                glyphBounds_.height() * scale_);
 }

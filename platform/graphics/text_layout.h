@@ -2,18 +2,22 @@
 // size with design metrics (no hinting), then scaled to the font's em height
 // and stretch. Measuring and drawing use the same layout, so the width that
 // DrawTextA aligns with is the width that is drawn. Onto an image at glyph
-// sizes the raster engine caches, the line is drawn from its glyph runs, taken
-// from the layout on the first such drawing; larger glyphs and other painters
-// (PDF, SVG) get it through the text layout, which passes the characters on
-// with the glyphs so that the text stays text there.
+// sizes the raster engine caches, and into a PDF, the line is drawn from its
+// glyph runs, taken from the layout on first use: a PDF gets one text object
+// per run instead of one per script item, its text still text through the
+// embedded font's character map. Larger glyphs on an image and other painters
+// (SVG) get it through the text layout, which passes the characters on with
+// the glyphs.
 #pragma once
 
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
 #include <QTextLayout>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "platform/graphics/font_metrics.h"
@@ -31,14 +35,25 @@ class LineLayout {
   // painter's current transform, whose unit is one logical unit.
   void Draw(QPainter& painter, const QColor& color) const;
 
+  // A rectangle, relative to the cell's top-left corner in logical units,
+  // that holds every glyph Draw paints, found from the glyphs' outlines on
+  // first use; none for underlined, struck-out or slanted text, whose ink
+  // is not bounded by its glyphs alone.
+  std::optional<QRectF> InkBounds() const;
+
  private:
   FontMetrics metrics_;
   double scale_;         // logical units per reference pixel
   double width_ = 0;     // reference pixels
   double baseline_ = 0;  // reference pixels below the cell top
   std::unique_ptr<QTextLayout> layout_;
-  // Only image painters draw the runs; a shared layout may be drawn from
-  // several threads.
-  mutable std::once_flag runsTaken_;
+  // The glyph runs and their outlines' bounds (reference pixels, cell
+  // origin), taken from the layout on first use, under the mutex: a shared
+  // layout may be drawn from several threads (std::call_once would cost a
+  // system call on every first use).
+  const QList<QGlyphRun>& Runs() const;
+  mutable std::mutex runsMutex_;
+  mutable std::atomic<bool> runsTaken_{false};
   mutable QList<QGlyphRun> runs_;
+  mutable QRectF glyphBounds_;
 };

@@ -50,9 +50,12 @@ std::shared_ptr<const LineLayout> SharedLineLayout(const LOGFONTA& logFont, std:
   // Shaped outside the lock; a concurrent miss for the same key shapes twice.
   auto layout = std::make_shared<const LineLayout>(logFont, utf8, prefix);
   std::lock_guard lock(cache.mutex);
-  if (auto found = cache.index.find(key); found != cache.index.end()) return found->second->second;
   cache.recent.emplace_front(key, layout);
-  cache.index.emplace(cache.recent.front().first, cache.recent.begin());
+  if (auto [found, added] = cache.index.emplace(cache.recent.front().first, cache.recent.begin());
+      !added) {
+    cache.recent.pop_front();
+    return found->second->second;
+  }
   if (cache.recent.size() > kCapacity) {
     cache.index.erase(cache.recent.back().first);
     cache.recent.pop_back();

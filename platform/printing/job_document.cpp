@@ -36,6 +36,9 @@ JobDocument::JobDocument(const DeviceCaps& caps, const std::string& title,
   writer_->setResolution(caps.logPixelsX);
   writer_->setPageLayout(SheetLayout(caps));
   if (!painter_.begin(writer_.get())) throw EPrinter("Cannot write the print job's PDF");
+  // Records set the pens they stroke with; without a pen in between, the PDF
+  // gets no stroke state where nothing is stroked.
+  painter_.setPen(Qt::NoPen);
   OpenSheet();
 }
 

@@ -101,9 +101,15 @@ TPrinter::TPrinter() : state_(std::make_unique<State>()) {}
 TPrinter::~TPrinter() { state_->DropDeviceMode(); }
 
 const std::vector<std::string>& TPrinter::Printers() {
-  std::vector<std::string> names;
-  for (const auto& driver : CurrentSpooler().Drivers()) names.push_back(driver->Model().name);
-  if (names != state_->printers) {
+  // Asked for on every use of the printer: the names are copied only when the
+  // spooler's list has changed.
+  const auto& drivers = CurrentSpooler().Drivers();
+  if (!std::equal(drivers.begin(), drivers.end(), state_->printers.begin(), state_->printers.end(),
+                  [](const auto& driver, const std::string& name) {
+                    return driver->Model().name == name;
+                  })) {
+    std::vector<std::string> names;
+    for (const auto& driver : drivers) names.push_back(driver->Model().name);
     const auto current =
         state_->index == kNoPrinterChosen
             ? names.end()

@@ -1,5 +1,6 @@
 #include "platform/printing/printer_device_context.h"
 
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -8,7 +9,8 @@
 void PrinterDeviceContext::OpenSheet(QPainter& painter, const QTransform& base,
                                      const QRegion& printable) {
   ResetState();
-  player_.emplace(painter, base, printable);
+  // The job's painter clips nothing between records.
+  player_.emplace(painter, base, printable, std::optional<std::optional<QRegion>>(std::in_place));
 }
 
 void PrinterDeviceContext::Output(const MetaRecord& record) {

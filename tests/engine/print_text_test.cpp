@@ -39,6 +39,19 @@ InkMatch MatchWithinAPixel(const QImage& a, const QImage& b) {
   return match;
 }
 
+// Bounds of the ink within Window of an image (empty when none).
+QRect InkIn(const QImage& image, const QRect& window) {
+  QRect bounds;
+  const QRect area = window & image.rect();
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (Ink(image, x, y)) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+// Page units (0.1 mm) to pixels of a sheet rendered at kRenderDpi.
+int ToPixels(int units) { return units * kRenderDpi / 254; }
+
 // The page drawn into an image of the sheet, the page's origin on the
 // sheet's corner.
 QImage DirectRendering(TqvPrev& prev, QSize sheet) {
@@ -77,4 +90,38 @@ TEST_F(PrintTest, TextPageInThePdfMatchesTheDirectRendering) {
   // text moved by two pixels leaves 15% unmatched.
   EXPECT_LE(printedInDirect.unmatched, printedInDirect.ink / 25);
   EXPECT_LE(directInPrinted.unmatched, directInPrinted.ink / 25);
+}
+
+// A line whose box is lower and narrower than its glyphs is cut at the box,
+// in the PDF as on an image; the next line, whose box holds it, is whole,
+// though the clip of the line before was tighter.
+TEST_F(PrintTest, TextStickingOutOfItsBoxIsCutThereAndTheNextLineIsWhole) {
+  if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler's pdfinfo and pdftoppm are not installed";
+  auto* prev = new PrintProbe(&form_);
+  prev->BeginDoc();
+  prev->SetFontName("ＭＳ ゴシック");
+  prev->SetFontSize(10);
+  const std::string text = "請求書 Invoice　合計金額 delivery 株式会社";
+  prev->DrawTextLT(150, 500, 150, 170, text);  // 2 mm high, 35 mm wide
+  prev->DrawTextLT(150, 1950, 300, 344, text);
+  prev->EndDoc();
+  prev->Print();
+  const QImage printed = RenderPdfPage(jobs_.OnlyPdf(), 1, kRenderDpi);
+  ASSERT_FALSE(printed.isNull());
+  const QImage direct = DirectRendering(*prev, printed.size());
+  const QRect box(QPoint(ToPixels(150), ToPixels(150)), QPoint(ToPixels(500), ToPixels(170)));
+  const QRect firstBand(0, 0, printed.width(), ToPixels(250));
+  const QRect secondBand(0, ToPixels(250), printed.width(), ToPixels(200));
+  for (const QImage* sheet : {&printed, &direct}) {
+    SCOPED_TRACE(sheet == &printed ? "PDF" : "image");
+    const QRect cut = InkIn(*sheet, firstBand);
+    ASSERT_FALSE(cut.isEmpty());
+    EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(cut)) << cut.right() << " " << cut.bottom();
+    // The glyphs reach the box's right and bottom edges: cut, not left out.
+    EXPECT_GE(cut.right(), box.right() - ToPixels(20));
+    EXPECT_GE(cut.bottom(), box.bottom() - 1);
+    const QRect whole = InkIn(*sheet, secondBand);
+    EXPECT_GT(whole.right(), ToPixels(800));
+    EXPECT_GT(whole.height(), ToPixels(25));
+  }
 }

@@ -17,6 +17,7 @@
 #include "platform/printing/devmode.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
+#include "tests/graphics/pixel_surface.h"
 #include "tests/printing/pdf_pages.h"
 #include "tests/printing/printer_env.h"
 
@@ -167,6 +168,34 @@ TEST_F(PrintJob, LandscapeMetricsComeFromTheDeviceMode) {
   });
   EXPECT_EQ(Printer()->Orientation(), poPortrait);
   EXPECT_EQ(Printer()->PageWidth(), 420 - 10 - 30);
+}
+
+// A frame goes into the PDF as one stroked rectangle; it covers the pixels
+// its four bands cover on an image, for odd and even pen widths.
+TEST_F(PrintJob, FrameCoversThePixelsOfItsBandsOnAnImage) {
+  if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler-utils are not installed";
+  UsePrinter("Sheet Printer");
+  const int widths[] = {1, 2, 3, 4};
+  const auto frame = [&](TCanvas& canvas, int page) {
+    canvas.Pen()->SetWidth(widths[page - 1]);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.Rectangle(50, 30, 150, 100);
+  };
+  PrintPages("Frames", 4, [&](int page) { frame(*Printer()->Canvas(), page); });
+  for (int page = 1; page <= 4; ++page) {
+    SCOPED_TRACE("pen width " + std::to_string(widths[page - 1]));
+    const QImage sheet = RenderPdfPage(JobFile("Sheet Printer - Frames.pdf"), page, 72);
+    ASSERT_FALSE(sheet.isNull());
+    PixelSurface image(200, 150);
+    TCanvas canvas(image.dc());
+    frame(canvas, page);
+    int differing = 0;
+    // Printer pixel (x, y) is (x + 10, y + 20) on the sheet.
+    for (int y = 0; y < 150; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (IsBlack(sheet, x + 10, y + 20) == image.IsWhite(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // The engine's printer mapping: 0.1 mm over the whole sheet, viewport origin

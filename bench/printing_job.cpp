@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QPainter>
 #include <string>
 
 #include "bench/support/bench_printer.h"
@@ -49,49 +47,10 @@ void BM_PrintHundredPagesToPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_PrintHundredPagesToPdf)->Unit(benchmark::kMillisecond);
 
-void RecordTestDocument(TqvPrev& prev) {
-  prev.BeginDoc();
-  for (int page = 1; page <= kTestPages; ++page) {
-    if (page > 1) prev.NewPage();
-    test_page::Record(prev, page);
-  }
-  prev.EndDoc();
-}
-
 // The engine recording and printing 1,000 test pages against QPdfWriter
-// drawing them, in the same run: counters "ratio" (engine / Qt time),
-// "print_ratio" (printing the recorded document only) and "bytes_ratio".
+// drawing them, in the same run.
 void Pdf_TestPagesVsQPdfWriter(benchmark::State& state) {
-  BenchPrinter printer;
-  if (!printer.ready) {
-    state.SkipWithError("cannot write the printer file");
-    return;
-  }
-  TComponent form(nullptr);
-  auto* prev = new TqvPrev(&form);
-  const QString qtPath = printer.folder.filePath("qt.pdf");
-  double engineNs = 0, printNs = 0, qtNs = 0;
-  qint64 engineBytes = 0, qtBytes = 0;
-  for (auto _ : state) {
-    QElapsedTimer timer;
-    timer.start();
-    RecordTestDocument(*prev);
-    const qint64 recorded = timer.nsecsElapsed();
-    prev->Print();
-    const qint64 engine = timer.nsecsElapsed();
-    engineNs += double(engine);
-    printNs += double(engine - recorded);
-    state.PauseTiming();
-    engineBytes = printer.TakeJobBytes();
-    state.ResumeTiming();
-    timer.restart();
-    qtBytes = WriteWithQPdfWriter(qtPath, kTestPages, test_page::Draw);
-    qtNs += double(timer.nsecsElapsed());
-  }
-  state.counters["qt_ms"] = qtNs / 1e6 / double(state.iterations());
-  state.counters["ratio"] = engineNs / qtNs;
-  state.counters["print_ratio"] = printNs / qtNs;
-  state.counters["bytes_ratio"] = qtBytes ? double(engineBytes) / double(qtBytes) : 0;
+  ComparePdfWithQPdfWriter(state, kTestPages, test_page::Record, test_page::Draw);
 }
 BENCHMARK(Pdf_TestPagesVsQPdfWriter)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

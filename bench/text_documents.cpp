@@ -26,50 +26,12 @@ constexpr int kPages = 100;
 // run is reused.
 int run = 0;
 
-void RecordTextDocument(TqvPrev& prev, int pages) {
-  prev.BeginDoc();
-  for (int page = 1; page <= pages; ++page) {
-    if (page > 1) prev.NewPage();
-    text_page::Record(prev, run, page);
-  }
-  prev.EndDoc();
-}
-
-// Counters "ratio" (engine / Qt time, recording plus printing), "print_ratio"
-// (printing a recorded document only) and "bytes_ratio" (PDF sizes).
+// The text document recorded and printed by the engine against QPdfWriter
+// drawing the same lines.
 void Pdf_TextDocumentVsQPdfWriter(benchmark::State& state) {
-  BenchPrinter printer;
-  if (!printer.ready) {
-    state.SkipWithError("cannot write the printer file");
-    return;
-  }
-  TComponent form(nullptr);
-  auto* prev = new TqvPrev(&form);
-  const QString qtPath = printer.folder.filePath("qt.pdf");
-  double engineNs = 0, printNs = 0, qtNs = 0;
-  qint64 engineBytes = 0, qtBytes = 0;
-  for (auto _ : state) {
-    ++run;
-    QElapsedTimer timer;
-    timer.start();
-    RecordTextDocument(*prev, kPages);
-    const qint64 recorded = timer.nsecsElapsed();
-    prev->Print();
-    const qint64 engine = timer.nsecsElapsed();
-    engineNs += double(engine);
-    printNs += double(engine - recorded);
-    state.PauseTiming();
-    engineBytes = printer.TakeJobBytes();
-    state.ResumeTiming();
-    timer.restart();
-    qtBytes = WriteWithQPdfWriter(
-        qtPath, kPages, [](QPainter& painter, int page) { text_page::Draw(painter, run, page); });
-    qtNs += double(timer.nsecsElapsed());
-  }
-  state.counters["qt_ms"] = qtNs / 1e6 / double(state.iterations());
-  state.counters["ratio"] = engineNs / qtNs;
-  state.counters["print_ratio"] = printNs / qtNs;
-  state.counters["bytes_ratio"] = qtBytes ? double(engineBytes) / double(qtBytes) : 0;
+  ComparePdfWithQPdfWriter(
+      state, kPages, [](TqvPrev& prev, int page) { text_page::Record(prev, run, page); },
+      [](QPainter& painter, int page) { text_page::Draw(painter, run, page); }, [] { ++run; });
 }
 BENCHMARK(Pdf_TextDocumentVsQPdfWriter)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -86,7 +48,9 @@ void Replay_TextPageVsQPicture(benchmark::State& state) {
   const int dpi = int(state.range(0));
   TComponent form(nullptr);
   auto* prev = new TqvPrev(&form);
-  RecordTextDocument(*prev, 1);
+  prev->BeginDoc();
+  text_page::Record(*prev, run, 1);
+  prev->EndDoc();
   const TMetafile* page = prev->StoredPage(1);
   QPicture picture;
   {

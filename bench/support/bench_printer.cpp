@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -10,6 +11,7 @@
 #include <QPdfWriter>
 #include <cstdlib>
 
+#include "components/qvPrev.h"
 #include "platform/printing/printer.h"
 
 namespace {
@@ -61,4 +63,46 @@ qint64 WriteWithQPdfWriter(const QString& path, int pages,
   const qint64 bytes = QFileInfo(path).size();
   QFile::remove(path);
   return bytes;
+}
+
+void ComparePdfWithQPdfWriter(benchmark::State& state, int pages,
+                              const std::function<void(TqvPrev&, int)>& recordPage,
+                              const std::function<void(QPainter&, int)>& drawPage,
+                              const std::function<void()>& beforeEach) {
+  BenchPrinter printer;
+  if (!printer.ready) {
+    state.SkipWithError("cannot write the printer file");
+    return;
+  }
+  TComponent form(nullptr);
+  auto* prev = new TqvPrev(&form);
+  const QString qtPath = printer.folder.filePath("qt.pdf");
+  double engineNs = 0, printNs = 0, qtNs = 0;
+  qint64 engineBytes = 0, qtBytes = 0;
+  for (auto _ : state) {
+    beforeEach();
+    QElapsedTimer timer;
+    timer.start();
+    prev->BeginDoc();
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1) prev->NewPage();
+      recordPage(*prev, page);
+    }
+    prev->EndDoc();
+    const qint64 recorded = timer.nsecsElapsed();
+    prev->Print();
+    const qint64 engine = timer.nsecsElapsed();
+    engineNs += double(engine);
+    printNs += double(engine - recorded);
+    state.PauseTiming();
+    engineBytes = printer.TakeJobBytes();
+    state.ResumeTiming();
+    timer.restart();
+    qtBytes = WriteWithQPdfWriter(qtPath, pages, drawPage);
+    qtNs += double(timer.nsecsElapsed());
+  }
+  state.counters["qt_ms"] = qtNs / 1e6 / double(state.iterations());
+  state.counters["ratio"] = engineNs / qtNs;
+  state.counters["print_ratio"] = printNs / qtNs;
+  state.counters["bytes_ratio"] = qtBytes ? double(engineBytes) / double(qtBytes) : 0;
 }

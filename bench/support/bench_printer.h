@@ -2,12 +2,15 @@
 // to a temporary folder, and Qt's QPdfWriter writing the same pages directly.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <functional>
 
 class QPainter;
+class TqvPrev;
 
 struct BenchPrinter {
   QTemporaryDir folder;
@@ -26,3 +29,13 @@ struct BenchPrinter {
 // returns its size.
 qint64 WriteWithQPdfWriter(const QString& path, int pages,
                            const std::function<void(QPainter&, int)>& drawPage);
+
+// Per iteration of State: the engine records a document of Pages pages, each
+// by RecordPage(prev, page), and prints it on the bench printer; then
+// QPdfWriter draws the same pages with DrawPage. BeforeEach runs first in
+// each iteration. Counters: "qt_ms", "ratio" (engine / Qt time, recording
+// plus printing), "print_ratio" (printing only) and "bytes_ratio".
+void ComparePdfWithQPdfWriter(
+    benchmark::State& state, int pages, const std::function<void(TqvPrev&, int)>& recordPage,
+    const std::function<void(QPainter&, int)>& drawPage,
+    const std::function<void()>& beforeEach = [] {});

@@ -1,5 +1,6 @@
 #include "platform/graphics/drawing_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -7,11 +8,10 @@
 
 DrawingState::DrawingState() : font(TFont().LogFont()) {}
 
-namespace {
-
-int32_t RoundHalfAway(double value) { return int32_t(std::lround(value)); }
-
-}  // namespace
+int32_t RoundToDeviceRange(double value) {
+  if (std::isnan(value)) return 0;
+  return int32_t(std::lround(std::clamp(value, -kMaxDeviceCoordinate, kMaxDeviceCoordinate)));
+}
 
 QTransform LogicalToDevice(const DrawingState& state) {
   double sx = 1;
@@ -36,13 +36,13 @@ QTransform TextCellToDevice(const DrawingState& state, TPoint origin) {
   QTransform cell;
   cell.translate(at.x(), at.y());
   cell.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
-  if (state.font.lfEscapement) cell.rotate(-state.font.lfEscapement / 10.0);
+  if (state.font.lfEscapement) cell.rotate(state.font.lfEscapement / -10.0);
   return cell;
 }
 
 TPoint LogicalPointToDevice(const DrawingState& state, TPoint logical) {
   const QPointF device = LogicalToDevice(state).map(QPointF(logical.X, logical.Y));
-  return {RoundHalfAway(device.x()), RoundHalfAway(device.y())};
+  return {RoundToDeviceRange(device.x()), RoundToDeviceRange(device.y())};
 }
 
 TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
@@ -50,7 +50,7 @@ TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
   const QTransform inverse = LogicalToDevice(state).inverted(&invertible);
   if (!invertible) return {0, 0};
   const QPointF logical = inverse.map(QPointF(device.X, device.Y));
-  return {RoundHalfAway(logical.x()), RoundHalfAway(logical.y())};
+  return {RoundToDeviceRange(logical.x()), RoundToDeviceRange(logical.y())};
 }
 
 QRect LogicalRectToDevice(const DrawingState& state, const TRect& logical) {

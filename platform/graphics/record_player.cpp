@@ -3,12 +3,13 @@
 #include <QPaintEngine>
 #include <cmath>
 
+#include "platform/graphics/cut_fill.h"
 #include "platform/graphics/record_state.h"
 #include "platform/graphics/text_layout_cache.h"
 
 namespace {
 
-int Round(double value) { return int(std::lround(value)); }
+int Round(double value) { return RoundToDeviceRange(value); }
 
 QPoint ToDevice(const QTransform& full, TPoint logical) {
   const QPointF p = full.map(QPointF(logical.X, logical.Y));
@@ -271,7 +272,8 @@ struct RecordDrawer {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (state.bkMode == OPAQUE)
-      painter.fillRect(QRectF(0, 0, line->Width(), line->Height()), ToQColor(state.bkColor));
+      FillRectCutToDevice(painter, QRectF(0, 0, line->Width(), line->Height()),
+                          ToQColor(state.bkColor));
     line->Draw(painter, ToQColor(state.textColor));
   }
 
@@ -292,7 +294,10 @@ struct RecordDrawer {
     if (r.image.isNull()) return;
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
-    const QRect area = QRectF(a, b).normalized().toRect();
+    const QRect area =
+        QRectF(ToDevice(full, r.rect.TopLeft()), ToDevice(full, r.rect.BottomRight()))
+            .normalized()
+            .toRect();
     if (r.copyMode == cmBlackness || r.copyMode == cmWhiteness) {
       painter.fillRect(area, r.copyMode == cmBlackness ? Qt::black : Qt::white);
       return;
@@ -319,9 +324,8 @@ bool RecordPlayer::PrepareClip(const DrawingState& state) {
   std::optional<QRegion> clip = outerClip_;
   if (state.clip) {
     const QRectF mapped = base_.mapRect(QRectF(*state.clip));
-    const QRect device(
-        QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
-        QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
+    const QRect device(QPoint(Round(mapped.left()), Round(mapped.top())),
+                       QPoint(Round(mapped.right()) - 1, Round(mapped.bottom()) - 1));
     clip = Intersect(clip, QRegion(device));
   }
   if (clip && clip->isEmpty()) return false;

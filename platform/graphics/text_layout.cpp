@@ -5,6 +5,8 @@
 #include <QTextOption>
 #include <cmath>
 
+#include "platform/graphics/glyph_outlines.h"
+
 namespace {
 
 // Removes the '&' markers; returns the index of the marked character or -1.
@@ -74,10 +76,15 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
   if (layout_->lineCount() == 0) return;
   painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
-  if (painter.paintEngine()->type() != QPaintEngine::Raster || DrawnAsOutlines(painter)) {
+  const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+  const bool cut = raster && NeedsGlyphOutlines(painter, kReferencePixelSize);
+  if (!raster || (DrawnAsOutlines(painter) && !cut)) {
     layout_->draw(&painter, QPointF(0, baseline_));
     return;
   }
   std::call_once(runsTaken_, [this] { runs_ = layout_->glyphRuns(); });
-  for (const QGlyphRun& run : runs_) painter.drawGlyphRun(QPointF(0, baseline_), run);
+  if (cut)
+    FillGlyphOutlines(painter, QPointF(0, baseline_), runs_, color);
+  else
+    for (const QGlyphRun& run : runs_) painter.drawGlyphRun(QPointF(0, baseline_), run);
 }

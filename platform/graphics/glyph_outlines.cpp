@@ -19,6 +19,11 @@ constexpr double kLargestUncutGlyphInDeviceSides = 4;
 
 }  // namespace
 
+QList<QGlyphRun> RunsWithGlyphs(QList<QGlyphRun> runs) {
+  runs.removeIf([](const QGlyphRun& run) { return run.glyphIndexes().isEmpty(); });
+  return runs;
+}
+
 bool NeedsGlyphOutlines(const QPainter& painter, double pixelSize) {
   const QTransform m = painter.combinedTransform();
   const double longest =

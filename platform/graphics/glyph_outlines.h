@@ -12,6 +12,10 @@
 #include <QList>
 #include <QPainter>
 
+// The runs that hold glyphs. Qt's underline and strike-out of a run without
+// glyphs (a form feed next to invalid UTF-8 makes one) read before its glyphs.
+QList<QGlyphRun> RunsWithGlyphs(QList<QGlyphRun> runs);
+
 // Whether glyphs of the pixel size, in the painter's current transform, are
 // to be filled as outlines on a raster painter.
 bool NeedsGlyphOutlines(const QPainter& painter, double pixelSize);

@@ -82,7 +82,7 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
     layout_->draw(&painter, QPointF(0, baseline_));
     return;
   }
-  std::call_once(runsTaken_, [this] { runs_ = layout_->glyphRuns(); });
+  std::call_once(runsTaken_, [this] { runs_ = RunsWithGlyphs(layout_->glyphRuns()); });
   if (cut)
     FillGlyphOutlines(painter, QPointF(0, baseline_), runs_, color);
   else

@@ -5,8 +5,8 @@
 // on the image what the record asks for. Each case is the smallest recording
 // of a fault that drawing such a document had: integer overflow in device
 // rectangles, clips, pen bands and bitmap areas, negating INT_MIN, a
-// stretched glyph that crashed Qt's font engine, and huge turned glyphs and
-// text cells that took Qt seconds to fill.
+// stretched glyph and a struck-out run without glyphs that crashed Qt, and
+// huge turned glyphs and text cells that took Qt seconds to fill.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -121,6 +121,12 @@ const ExtremeCase kCases[] = {
      [](TCanvas& c) {
        SelectFont(c, 1, 1200, 0);
        c.TextOut(0, 38, "w");
+     },
+     Centre::kAnyInk},
+    {"StruckOutRunWithoutGlyphs",
+     [](TCanvas& c) {
+       c.Font()->SetStyle(fsStrikeOut);
+       c.TextOut(10, 30, "\f\xFF\xFF");
      },
      Centre::kAnyInk},
     {"TurnedGlyphsFarLargerThanThePage",

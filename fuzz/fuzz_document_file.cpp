@@ -1,7 +1,10 @@
 // Fuzz target: arbitrary bytes as a document file (platform/graphics/
 // document_file.h). Reading must succeed or raise EReadError, within the
 // fuzzer's time and memory; a document that reads must write back to bytes
-// that read again and write back the same.
+// that read again and write back the same, and each of its pages must draw
+// onto a small image.
+#include <QImage>
+#include <QPainter>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,6 +29,15 @@ QByteArray Rewritten(const DocumentPages& pages) {
   return DocumentToBytes(list);
 }
 
+void DrawPages(const DocumentPages& pages) {
+  QImage image(32, 32, QImage::Format_RGB32);
+  for (const TOwned<TMetafile>& page : pages) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page->Draw(painter, QRectF(0, 0, image.width(), image.height()));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
@@ -48,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EReadError&) {
     FuzzFailure("a written document cannot be read");
   }
+  DrawPages(pages);
   return 0;
 }

@@ -11,6 +11,10 @@
 // The reader trusts nothing: every length and count is checked against the
 // bytes left and against the limits below, every enumerated value against
 // its range. A fault raises EReadError naming the byte offset where it is.
+// Coordinates, extents, pen widths and font values are read as they are: the
+// canvas records any int for them, and drawing copes with every one (device
+// coordinates clamped, drawing_state.h; huge or stretched glyphs and shapes
+// far beyond the device, glyph_outlines.h and cut_fill.h).
 #pragma once
 
 #include <QByteArray>

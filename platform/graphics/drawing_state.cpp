@@ -1,9 +1,15 @@
 #include "platform/graphics/drawing_state.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "platform/graphics/font.h"
+
+int32_t RoundToDeviceRange(double value) {
+  if (std::isnan(value)) return 0;
+  return int32_t(std::lround(std::clamp(value, -kMaxDeviceCoordinate, kMaxDeviceCoordinate)));
+}
 
 namespace {
 
@@ -12,12 +18,10 @@ const LOGFONTA& DefaultFont() {
   return font;
 }
 
-int32_t RoundHalfAway(double value) { return int32_t(std::lround(value)); }
-
-// A logical point under Mapping, rounded half away from zero.
+// A logical point under Mapping, rounded into the device range.
 TPoint MapRounded(const QTransform& mapping, TPoint logical) {
   const QPointF device = mapping.map(QPointF(logical.X, logical.Y));
-  return {RoundHalfAway(device.x()), RoundHalfAway(device.y())};
+  return {RoundToDeviceRange(device.x()), RoundToDeviceRange(device.y())};
 }
 
 }  // namespace
@@ -47,7 +51,7 @@ QTransform TextCellToDevice(const DrawingState& state, TPoint origin) {
   QTransform cell;
   cell.translate(at.x(), at.y());
   cell.scale(std::abs(mapping.m11()), std::abs(mapping.m22()));
-  if (state.font.lfEscapement) cell.rotate(-state.font.lfEscapement / 10.0);
+  if (state.font.lfEscapement) cell.rotate(state.font.lfEscapement / -10.0);
   return cell;
 }
 
@@ -60,7 +64,7 @@ TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
   const QTransform inverse = LogicalToDevice(state).inverted(&invertible);
   if (!invertible) return {0, 0};
   const QPointF logical = inverse.map(QPointF(device.X, device.Y));
-  return {RoundHalfAway(logical.x()), RoundHalfAway(logical.y())};
+  return {RoundToDeviceRange(logical.x()), RoundToDeviceRange(logical.y())};
 }
 
 QRect LogicalRectToDevice(const DrawingState& state, const TRect& logical) {

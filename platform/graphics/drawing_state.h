@@ -8,6 +8,9 @@
 // Logical to device: device = (logical - windowOrg) * viewportExt / windowExt
 // + viewportOrg, the extents used only in MM_ISOTROPIC and MM_ANISOTROPIC
 // (MM_ISOTROPIC uses the smaller of the two scales in both directions).
+// Converted points are rounded into +-kMaxDeviceCoordinate, far beyond any
+// device, so that the extent of a rectangle between two of them, and a pen's
+// band around it, fit an int for any recorded value.
 #pragma once
 
 #include <QPointF>
@@ -45,6 +48,11 @@ struct DrawingState {
 
   DrawingState();
 };
+
+constexpr double kMaxDeviceCoordinate = 1 << 29;
+
+// Value rounded half away from zero into +-kMaxDeviceCoordinate (NaN: 0).
+int32_t RoundToDeviceRange(double value);
 
 // The logical-to-device transform of the state (real-valued, unrounded).
 QTransform LogicalToDevice(const DrawingState& state);

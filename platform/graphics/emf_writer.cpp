@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QTextLayout>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -9,13 +11,20 @@
 
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/colors.h"
+#include "platform/graphics/drawing_state.h"
 #include "platform/graphics/emf_records.h"
 #include "platform/graphics/record_state.h"
 #include "platform/graphics/text_layout_cache.h"
 
 namespace {
 
-int32_t Round(double value) { return int32_t(std::lround(value)); }
+// Rounded into the range of device coordinates, so that differences fit.
+int32_t Round(double value) { return RoundToDeviceRange(value); }
+
+// 0.01 mm in micrometres, at most what an EMF field holds.
+int32_t Micrometres(int hundredthsOfMm) {
+  return int32_t(std::clamp<int64_t>(int64_t(hundredthsOfMm) * 10, INT32_MIN, INT32_MAX));
+}
 
 emf::PointL ToPoint(QPointF p) { return {Round(p.x()), Round(p.y())}; }
 
@@ -124,7 +133,7 @@ class EmfWriter {
     header.frame = {0, 0, page_.MMWidth() - 1, page_.MMHeight() - 1};
     header.devicePixels = {page_.Width(), page_.Height()};
     header.deviceMillimetres = {Round(page_.MMWidth() / 100.0), Round(page_.MMHeight() / 100.0)};
-    header.deviceMicrometres = {page_.MMWidth() * 10, page_.MMHeight() * 10};
+    header.deviceMicrometres = {Micrometres(page_.MMWidth()), Micrometres(page_.MMHeight())};
     header.description = std::u16string(u"Zelkova\0page\0\0", 14);
     header.handles = uint16_t(handles_);
     header.records = records_ + 1;

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "platform/graphics/cut_fill.h"
 #include "platform/graphics/record_state.h"
 #include "platform/graphics/text_layout_cache.h"
 
 namespace {
 
-int Round(double value) { return int(std::lround(value)); }
+int Round(double value) { return RoundToDeviceRange(value); }
 
 QPoint ToDevice(const QTransform& full, TPoint logical) {
   const QPointF p = full.map(QPointF(logical.X, logical.Y));
@@ -23,6 +24,12 @@ QRect DeviceRect(const QTransform& full, const TRect& rect) {
   const QPoint b = ToDevice(full, rect.BottomRight());
   return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                QPoint(std::max(a.x(), b.x()) - 1, std::max(a.y(), b.y()) - 1));
+}
+
+// The whole pixels a device rectangle touches, within the device range.
+QRect AlignedPixels(const QRectF& rect) {
+  return QRect(QPoint(Round(std::floor(rect.left())), Round(std::floor(rect.top()))),
+               QPoint(Round(std::ceil(rect.right())) - 1, Round(std::ceil(rect.bottom())) - 1));
 }
 
 QPainter::CompositionMode PenComposition(TPenMode mode) {
@@ -319,7 +326,8 @@ struct RecordDrawer {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     if (state.bkMode == OPAQUE)
-      painter.fillRect(QRectF(0, 0, line->Width(), line->Height()), ToQColor(state.bkColor));
+      FillRectCutToDevice(painter, QRectF(0, 0, line->Width(), line->Height()),
+                          ToQColor(state.bkColor));
     line->Draw(painter, ToQColor(state.textColor));
   }
 
@@ -341,8 +349,11 @@ struct RecordDrawer {
     if (r.image.isNull()) return;
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
-    const QRect area = QRectF(a, b).normalized().toRect();
-    if (!Clip(QRectF(a, b).normalized().adjusted(-1, -1, 1, 1))) return;
+    const QRect area =
+        QRectF(ToDevice(full, r.rect.TopLeft()), ToDevice(full, r.rect.BottomRight()))
+            .normalized()
+            .toRect();
+    if (!Clip(QRectF(area).adjusted(-1, -1, 1, 1))) return;
     if (r.copyMode == cmBlackness || r.copyMode == cmWhiteness) {
       painter.fillRect(area, r.copyMode == cmBlackness ? Qt::black : Qt::white);
       return;
@@ -372,9 +383,8 @@ RecordPlayer::RecordPlayer(QPainter& painter, const QTransform& base,
 std::optional<QRegion> RecordPlayer::ClipOf(const DrawingState& state) const {
   if (!state.clip) return outerClip_;
   const QRectF mapped = base_.mapRect(QRectF(*state.clip));
-  const QRect device(
-      QPoint(int(std::lround(mapped.left())), int(std::lround(mapped.top()))),
-      QPoint(int(std::lround(mapped.right())) - 1, int(std::lround(mapped.bottom())) - 1));
+  const QRect device(QPoint(Round(mapped.left()), Round(mapped.top())),
+                     QPoint(Round(mapped.right()) - 1, Round(mapped.bottom()) - 1));
   return Intersect(outerClip_, QRegion(device));
 }
 
@@ -387,7 +397,7 @@ bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QR
   // one that would cut nothing, where the clip in force cuts nothing either.
   if (appliedClip_ && *appliedClip_ == clip) return true;
   if (appliedClip_ && drawn) {
-    const QRect pixels = drawn->toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect pixels = AlignedPixels(*drawn).adjusted(-1, -1, 1, 1);
     if (Holds(clip, pixels) && Holds(*appliedClip_, pixels)) return true;
   }
   if (clip)

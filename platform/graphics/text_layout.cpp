@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/graphics/glyph_outlines.h"
+
 namespace {
 
 // Removes the '&' markers; returns the index of the marked character or -1.
@@ -106,6 +108,11 @@ void LineLayout::Draw(QPainter& painter, const QColor& color) const {
   if (layout_->lineCount() == 0) return;
   painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
+  if (painter.paintEngine()->type() == QPaintEngine::Raster &&
+      NeedsGlyphOutlines(painter, kReferencePixelSize)) {
+    FillGlyphOutlines(painter, QPointF(0, baseline_), Runs(), color);
+    return;
+  }
   if (!DrawnFromRuns(painter)) {
     layout_->draw(&painter, QPointF(0, baseline_));
     return;
@@ -117,7 +124,7 @@ const QList<QGlyphRun>& LineLayout::Runs() const {
   if (!runsTaken_.load(std::memory_order_acquire)) {
     std::lock_guard lock(runsMutex_);
     if (!runsTaken_.load(std::memory_order_relaxed)) {
-      runs_ = layout_->glyphRuns();
+      runs_ = RunsWithGlyphs(layout_->glyphRuns());
       glyphBounds_ = GlyphBounds(runs_).translated(0, baseline_);
       runsTaken_.store(true, std::memory_order_release);
     }

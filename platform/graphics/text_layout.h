@@ -7,7 +7,8 @@
 // per run instead of one per script item, its text still text through the
 // embedded font's character map. Larger glyphs on an image and other painters
 // (SVG) get it through the text layout, which passes the characters on with
-// the glyphs.
+// the glyphs; glyphs the raster engine cannot draw well (glyph_outlines.h)
+// are filled as outlines.
 #pragma once
 
 #include <QGlyphRun>

@@ -24,12 +24,16 @@ QList<QGlyphRun> RunsWithGlyphs(QList<QGlyphRun> runs) {
   return runs;
 }
 
+bool RasterFillsGlyphOutlines(const QPainter& painter, double pixelSize) {
+  const double byArea = pixelSize * std::sqrt(std::abs(painter.combinedTransform().determinant()));
+  return byArea > kLargestCachedGlyph;
+}
+
 bool NeedsGlyphOutlines(const QPainter& painter, double pixelSize) {
   const QTransform m = painter.combinedTransform();
   const double longest =
       pixelSize * std::max(std::hypot(m.m11(), m.m12()), std::hypot(m.m21(), m.m22()));
-  const double byArea = pixelSize * std::sqrt(std::abs(m.determinant()));
-  if (byArea <= kLargestCachedGlyph) return !(longest <= kLongestCachedGlyph);
+  if (!RasterFillsGlyphOutlines(painter, pixelSize)) return !(longest <= kLongestCachedGlyph);
   const QPaintDevice* device = painter.device();
   const int side = device ? std::max(device->width(), device->height()) : 0;
   return !(longest <= kLargestUncutGlyphInDeviceSides * side);

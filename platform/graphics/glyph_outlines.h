@@ -16,8 +16,12 @@
 // glyphs (a form feed next to invalid UTF-8 makes one) read before its glyphs.
 QList<QGlyphRun> RunsWithGlyphs(QList<QGlyphRun> runs);
 
+// Whether Qt's raster engine fills glyphs of the pixel size as outlines in
+// the painter's current transform instead of drawing them from its cache.
+bool RasterFillsGlyphOutlines(const QPainter& painter, double pixelSize);
+
 // Whether glyphs of the pixel size, in the painter's current transform, are
-// to be filled as outlines on a raster painter.
+// to be filled as outlines here on a raster painter.
 bool NeedsGlyphOutlines(const QPainter& painter, double pixelSize);
 
 // Fills the runs' glyphs at origin (painter coordinates) with color.

@@ -27,22 +27,13 @@ int StripPrefixes(QString& text) {
   return marked;
 }
 
-// Qt's raster engine caches rasterised glyphs up to 64 pixels; larger glyphs
-// it fills as outlines, which costs three times as much from glyph runs as
-// from the layout's own text items.
-bool DrawnAsOutlines(const QPainter& painter) {
-  constexpr double kLargestCachedGlyph = 64;
-  const double pixels =
-      kReferencePixelSize * std::sqrt(std::abs(painter.combinedTransform().determinant()));
-  return pixels > kLargestCachedGlyph;
-}
-
 // A PDF writes a run as one text object; an image draws runs faster than the
-// layout does, but for glyphs it fills as outlines.
+// layout does, but for glyphs it fills as outlines, which costs three times as
+// much from glyph runs as from the layout's own text items.
 bool DrawnFromRuns(const QPainter& painter) {
   const QPaintEngine::Type engine = painter.paintEngine()->type();
-  return engine == QPaintEngine::Pdf ||
-         (engine == QPaintEngine::Raster && !DrawnAsOutlines(painter));
+  return engine == QPaintEngine::Pdf || (engine == QPaintEngine::Raster &&
+                                         !RasterFillsGlyphOutlines(painter, kReferencePixelSize));
 }
 
 // The glyphs' outlines of runs drawn at their origin, as the font engine

@@ -49,20 +49,34 @@ bool MetafileRasterCache::Draw(QPainter& painter, const TMetafile& metafile, con
 
 void MetafileRasterCache::Clear() { entries_ = {}; }
 
+bool MetafileRasterCache::KeepsOpaque(const TMetafile& metafile, QSize size,
+                                      double devicePixelRatio) const {
+  if (!WholeNumber(devicePixelRatio) || size.isEmpty()) return false;
+  const QSize device(int(size.width() * devicePixelRatio), int(size.height() * devicePixelRatio));
+  const int index = IndexOf(metafile.Picture(), device, devicePixelRatio);
+  return index >= 0 && !entries_[size_t(index)].image.isNull();
+}
+
+int MetafileRasterCache::IndexOf(const MetafilePicture& picture, QSize device,
+                                 double devicePixelRatio) const {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.device == device && entry.devicePixelRatio == devicePixelRatio &&
+        SamePicture(entry.picture, picture))
+      return int(i);
+  }
+  return -1;
+}
+
 MetafileRasterCache::Entry* MetafileRasterCache::Find(const MetafilePicture& picture, QSize device,
                                                       double devicePixelRatio) {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    if (entry.device != device || entry.devicePixelRatio != devicePixelRatio ||
-        !SamePicture(entry.picture, picture))
-      continue;
-    if (i > 0) std::swap(entries_[0], entries_[i]);
-    // The newer records are kept, so that the next look-up finds them by
-    // address.
-    entries_[0].picture = picture;
-    return &entries_[0];
-  }
-  return nullptr;
+  const int index = IndexOf(picture, device, devicePixelRatio);
+  if (index < 0) return nullptr;
+  if (index > 0) std::swap(entries_[0], entries_[size_t(index)]);
+  // The newer records are kept, so that the next look-up finds them by
+  // address.
+  entries_[0].picture = picture;
+  return &entries_[0];
 }
 
 QImage MetafileRasterCache::Render(const TMetafile& metafile, QSize device,

@@ -15,9 +15,10 @@ constexpr qint64 kLargestArea = qint64(2048) * 2048;
 bool WholeNumber(double value) { return value == std::floor(value); }
 
 bool Opaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if (qAlpha(line[x]) != 255) return false;
   }
   return true;
@@ -90,5 +91,7 @@ QImage MetafileRasterCache::Render(const TMetafile& metafile, QSize device,
                                   device.height() / devicePixelRatio));
   }
   if (!Opaque(image)) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  // Opaque premultiplied pixels are stored as RGB32 stores them.
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
 }

@@ -146,6 +146,35 @@ TEST_F(SpeedButtonTest, DenseDevicesGetTheDoubleGlyph) {
   EXPECT_EQ(render(2).pixel(2 * at.Left + 1, 2 * at.Top), qRgb(255, 0, 0));
 }
 
+// A double glyph given as its drawing is drawn once, when a dense device
+// first shows it.
+TEST_F(SpeedButtonTest, ADoubleGlyphIsDrawnWhenADenseDeviceFirstNeedsIt) {
+  auto* button = Add<TSpeedButton>(0, 0, 40, 40);
+  QImage glyph(16, 16, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  button->Glyph()->SetImage(glyph);
+  int drawn = 0;
+  button->SetGlyphAt2x([&] {
+    ++drawn;
+    QImage large(32, 32, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    return large;
+  });
+  const TRect at = button->Place().glyph;
+  auto render = [&](qreal ratio) {
+    QImage target(QSize(40, 40) * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    button->Widget()->render(&target);
+    return target.pixel(int(ratio * at.Left), int(ratio * at.Top));
+  };
+  EXPECT_EQ(render(1), qRgb(255, 0, 0));
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(render(2), qRgb(0, 0, 255));
+  EXPECT_EQ(render(2), qRgb(0, 0, 255));
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(button->GlyphAt2x().size(), QSize(32, 32));
+}
+
 TEST_F(SpeedButtonTest, GlyphAboveTheCaptionWithSpacing) {
   auto* button = Add<TSpeedButton>(0, 0, 80, 50);
   button->Glyph()->SetSize(48, 24);

@@ -97,7 +97,11 @@ void TImage::Paint(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (const auto* metafile = dynamic_cast<const TMetafile*>(graphic)) {
     if (!rasters_.Draw(painter, *metafile, target)) metafile->Draw(painter, QRectF(target));
+    // A mark gone stale (the metafile recorded again in place) kept Qt from
+    // painting beneath: paint again with it.
+    const bool markedOpaque = Widget()->testAttribute(Qt::WA_OpaquePaintEvent);
     UpdateOpaque();
+    if (markedOpaque && !Widget()->testAttribute(Qt::WA_OpaquePaintEvent)) Invalidate();
   } else if (const auto* bitmap = dynamic_cast<const TBitmap*>(graphic)) {
     painter.drawImage(target, bitmap->Image());
   } else if (const auto* icon = dynamic_cast<const TIcon*>(graphic)) {

@@ -4,6 +4,7 @@
 // it uncovered.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -124,12 +125,15 @@ TEST_F(ImageRenderingsTest, WhereThePageLeavesItUncoveredWhatIsBeneathShows) {
 // The screen keeps what a paint leaves out, so it shows what is beneath the
 // page only if the form is painted there too: after a change that leaves
 // pixels uncovered, the form is recoloured in the same paint to tell them.
+// A change the image is told of shows right in the first paint; a metafile
+// recorded again in place shows once the image has noticed it.
 struct UncoveringChange {
   const char* name;
   PageContent before;
   QSize sizeBefore;
   std::function<void(TImage*)> change;
   QPoint uncovered;
+  bool inTheFirstPaint = true;
   friend void PrintTo(const UncoveringChange& change, std::ostream* out) { *out << change.name; }
 };
 
@@ -144,12 +148,15 @@ TEST_P(ImageRenderingsUncovered, TheScreenShowsWhatIsBeneathWherePixelsAreLeftUn
       << "the page must cover the image before the change";
   image->Picture()->SetGraphic(&page);
   EXPECT_EQ(OnScreen(image->Widget()), Expected(change.before)) << "shown from a rendering";
+  image->Invalidate();
   EXPECT_EQ(OnScreen(image->Widget()), Expected(change.before)) << "repainted from what it kept";
   change.change(image);
   form->SetColor(clLime);
-  const QImage shown = OnScreen(image->Widget());
-  ASSERT_TRUE(shown.rect().contains(change.uncovered));
-  EXPECT_EQ(shown.pixel(change.uncovered), qRgb(0, 255, 0));
+  QCoreApplication::processEvents();
+  const QImage first = ScreenPixels(image->Widget());
+  ASSERT_TRUE(first.rect().contains(change.uncovered));
+  if (change.inTheFirstPaint) EXPECT_EQ(first.pixel(change.uncovered), qRgb(0, 255, 0));
+  EXPECT_EQ(OnScreen(image->Widget()).pixel(change.uncovered), qRgb(0, 255, 0));
 }
 
 // A page whose background falls short of its right edge covers a 20-pixel
@@ -177,7 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      kShortBackground,
                                      {20, 20},
                                      [](TImage* image) { image->SetBounds(0, 0, 192, 192); },
-                                     {191, 100}}),
+                                     {191, 100}},
+                    UncoveringChange{"RecordedAgainInPlace",
+                                     {},
+                                     {192, 192},
+                                     [](TImage* image) {
+                                       TMetafileCanvas canvas(image->Picture()->Metafile(),
+                                                              nullptr);
+                                       canvas.Brush()->SetColor(clRed);
+                                       canvas.FillRect(Rect(10, 10, 40, 40));
+                                     },
+                                     {150, 5},
+                                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

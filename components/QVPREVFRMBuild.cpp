@@ -55,7 +55,7 @@ void TqvPrevForm::BuildComponents() {
   for (const ButtonGlyph& values : kButtonGlyphs) {
     TSpeedButton* button = this->*values.field;
     button->Glyph()->SetImage(ButtonGlyphStrip(values.glyph));
-    button->SetGlyphAt2x(ButtonGlyphStrip(values.glyph, 2));
+    button->SetGlyphAt2x([glyph = values.glyph] { return ButtonGlyphStrip(glyph, 2); });
   }
   for (const MenuGlyphOf& values : kMenuGlyphs)
     (this->*values.field)->Bitmap()->SetImage(MenuGlyph(values.glyph));

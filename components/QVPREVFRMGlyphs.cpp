@@ -188,19 +188,26 @@ void DrawMenu(QPainter& p, TqvMenuGlyph glyph) {
 
 bool IsStroke(QRgb pixel) { return pixel != kqvGlyphTransparent && qGray(pixel) < 192; }
 
+// The pixels of an RGB32 image as QImage::pixel returns them.
+QRgb Opaque(QRgb stored) { return stored | 0xFF000000u; }
+
 // The disabled look: dark strokes in grey over a white copy shifted one
 // pixel down and right; light areas disappear into the button face.
 // Offset: the highlight's distance in image pixels (one glyph pixel).
 QImage DisabledImage(const QImage& normal, int offset = 1) {
   QImage disabled = BlankImage(normal.width());
-  for (int y = 0; y < normal.height(); ++y)
+  for (int y = 0; y + offset < normal.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(normal.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(disabled.scanLine(y + offset));
+    for (int x = 0; x + offset < normal.width(); ++x)
+      if (IsStroke(Opaque(from[x]))) to[x + offset] = qRgb(255, 255, 255);
+  }
+  for (int y = 0; y < normal.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(normal.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(disabled.scanLine(y));
     for (int x = 0; x < normal.width(); ++x)
-      if (IsStroke(normal.pixel(x, y)) && x + offset < normal.width() &&
-          y + offset < normal.height())
-        disabled.setPixel(x + offset, y + offset, qRgb(255, 255, 255));
-  for (int y = 0; y < normal.height(); ++y)
-    for (int x = 0; x < normal.width(); ++x)
-      if (IsStroke(normal.pixel(x, y))) disabled.setPixel(x, y, kGray.rgb());
+      if (IsStroke(Opaque(from[x]))) to[x] = kGray.rgb();
+  }
   return disabled;
 }
 

@@ -63,17 +63,22 @@ void TPicture::Changed() {
 }
 
 TImage::TImage(TComponent* owner) : TControl(owner, new QWidget) {
-  picture_.OnChange = [this] { Invalidate(); };
+  picture_.OnChange = [this] {
+    UpdateOpaque();
+    Invalidate();
+  };
   SetBounds(0, 0, 105, 105);
 }
 
 void TImage::SetStretch(bool stretch) {
   stretch_ = stretch;
+  UpdateOpaque();
   Invalidate();
 }
 
 void TImage::SetCenter(bool center) {
   center_ = center;
+  UpdateOpaque();
   Invalidate();
 }
 
@@ -92,9 +97,26 @@ void TImage::Paint(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (const auto* metafile = dynamic_cast<const TMetafile*>(graphic)) {
     if (!rasters_.Draw(painter, *metafile, target)) metafile->Draw(painter, QRectF(target));
+    // A mark gone stale (the metafile recorded again in place) kept Qt from
+    // painting beneath: paint again with it.
+    const bool markedOpaque = Widget()->testAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateOpaque();
+    if (markedOpaque && !Widget()->testAttribute(Qt::WA_OpaquePaintEvent)) Invalidate();
   } else if (const auto* bitmap = dynamic_cast<const TBitmap*>(graphic)) {
     painter.drawImage(target, bitmap->Image());
   } else if (const auto* icon = dynamic_cast<const TIcon*>(graphic)) {
     icon->Icon().paint(&painter, target);
   }
+}
+
+void TImage::Resized() { UpdateOpaque(); }
+
+void TImage::UpdateOpaque() {
+  const auto* metafile = dynamic_cast<const TMetafile*>(picture_.Graphic());
+  const TRect dest = DestRect();
+  const QRect target(dest.Left, dest.Top, dest.Width(), dest.Height());
+  const bool opaque = metafile && !metafile->Empty() && target.contains(Widget()->rect()) &&
+                      rasters_.KeepsOpaque(*metafile, target.size(), Widget()->devicePixelRatioF());
+  if (Widget()->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }

@@ -5,6 +5,8 @@
 // stays sharp at any zoom and device pixel ratio; the last renderings are kept
 // for repaints and for a page shown again. With Stretch the picture
 // fills the control; without it, it keeps its own size (centred with Center).
+// While a kept opaque rendering fills the control, the widget is marked
+// opaque, so that Qt paints nothing beneath it.
 #pragma once
 
 #include <memory>
@@ -62,8 +64,11 @@ class TImage : public TControl {
  protected:
   bool PaintsItself() const override { return true; }
   void Paint(QPainter& painter) override;
+  void Resized() override;
 
  private:
+  void UpdateOpaque();
+
   TPicture picture_;
   MetafileRasterCache rasters_;
   bool stretch_ = false;

@@ -15,9 +15,10 @@ constexpr qint64 kLargestArea = qint64(2048) * 2048;
 bool WholeNumber(double value) { return value == std::floor(value); }
 
 bool Opaque(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
+  const int width = image.width(), height = image.height();
+  for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x)
+    for (int x = 0; x < width; ++x)
       if (qAlpha(line[x]) != 255) return false;
   }
   return true;
@@ -49,20 +50,34 @@ bool MetafileRasterCache::Draw(QPainter& painter, const TMetafile& metafile, con
 
 void MetafileRasterCache::Clear() { entries_ = {}; }
 
+bool MetafileRasterCache::KeepsOpaque(const TMetafile& metafile, QSize size,
+                                      double devicePixelRatio) const {
+  if (!WholeNumber(devicePixelRatio) || size.isEmpty()) return false;
+  const QSize device(int(size.width() * devicePixelRatio), int(size.height() * devicePixelRatio));
+  const int index = IndexOf(metafile.Picture(), device, devicePixelRatio);
+  return index >= 0 && !entries_[size_t(index)].image.isNull();
+}
+
+int MetafileRasterCache::IndexOf(const MetafilePicture& picture, QSize device,
+                                 double devicePixelRatio) const {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const Entry& entry = entries_[i];
+    if (entry.device == device && entry.devicePixelRatio == devicePixelRatio &&
+        SamePicture(entry.picture, picture))
+      return int(i);
+  }
+  return -1;
+}
+
 MetafileRasterCache::Entry* MetafileRasterCache::Find(const MetafilePicture& picture, QSize device,
                                                       double devicePixelRatio) {
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    Entry& entry = entries_[i];
-    if (entry.device != device || entry.devicePixelRatio != devicePixelRatio ||
-        !SamePicture(entry.picture, picture))
-      continue;
-    if (i > 0) std::swap(entries_[0], entries_[i]);
-    // The newer records are kept, so that the next look-up finds them by
-    // address.
-    entries_[0].picture = picture;
-    return &entries_[0];
-  }
-  return nullptr;
+  const int index = IndexOf(picture, device, devicePixelRatio);
+  if (index < 0) return nullptr;
+  if (index > 0) std::swap(entries_[0], entries_[size_t(index)]);
+  // The newer records are kept, so that the next look-up finds them by
+  // address.
+  entries_[0].picture = picture;
+  return &entries_[0];
 }
 
 QImage MetafileRasterCache::Render(const TMetafile& metafile, QSize device,
@@ -76,5 +91,7 @@ QImage MetafileRasterCache::Render(const TMetafile& metafile, QSize device,
                                   device.height() / devicePixelRatio));
   }
   if (!Opaque(image)) return {};
-  return image.convertToFormat(QImage::Format_RGB32);
+  // Opaque premultiplied pixels are stored as RGB32 stores them.
+  image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
 }

@@ -24,6 +24,9 @@ class MetafileRasterCache {
   // map target onto whole device pixels or the rendering would be too big,
   // and the caller draws the metafile itself.
   bool Draw(QPainter& painter, const TMetafile& metafile, const QRect& target);
+  // Whether Draw onto a device of that pixel ratio would copy a kept opaque
+  // rendering of the given size, covering every pixel of it.
+  bool KeepsOpaque(const TMetafile& metafile, QSize size, double devicePixelRatio) const;
   void Clear();
 
  private:
@@ -34,6 +37,7 @@ class MetafileRasterCache {
     QImage image;  // null for a rendering that is not opaque
   };
   Entry* Find(const MetafilePicture& picture, QSize device, double devicePixelRatio);
+  int IndexOf(const MetafilePicture& picture, QSize device, double devicePixelRatio) const;
   static QImage Render(const TMetafile& metafile, QSize device, double devicePixelRatio);
 
   // The one shown and the one before it, most recent first.

@@ -28,7 +28,11 @@ QRect DrawBevel(QPainter& painter, const QRect& rect, TBevelCut cut, int width) 
   return area;
 }
 
-TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QWidget) { SetBounds(0, 0, 185, 41); }
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, new QWidget) {
+  // Paint fills the whole panel.
+  Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
+  SetBounds(0, 0, 185, 41);
+}
 
 void TPanel::SetBevelOuter(TBevelCut bevel) {
   bevelOuter_ = bevel;
@@ -58,6 +62,8 @@ void TPanel::Paint(QPainter& painter) {
 }
 
 TCoolBar::TCoolBar(TComponent* owner) : TWinControl(owner, new QWidget) {
+  // Paint fills the whole bar.
+  Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
   SetBounds(0, 0, 150, 75);
   SetAlign(alTop);
 }

@@ -27,6 +27,8 @@ TScrollBox::TScrollBox(TComponent* owner)
       CallHandler(this, [&] { owner.SetPosition(value); });
     });
   }
+  // Paint fills the whole box.
+  Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
   SetBounds(0, 0, 185, 41);
 }
 

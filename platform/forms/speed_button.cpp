@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
+#include <utility>
 
 #include "platform/forms/accelerator.h"
 #include "platform/forms/application.h"
@@ -23,8 +24,20 @@ TSpeedButton::TSpeedButton(TComponent* owner)
 
 TSpeedButton::~TSpeedButton() = default;
 
+const QImage& TSpeedButton::GlyphAt2x() const {
+  if (drawGlyphAt2x_) glyphAt2x_ = std::exchange(drawGlyphAt2x_, nullptr)();
+  return glyphAt2x_;
+}
+
 void TSpeedButton::SetGlyphAt2x(const QImage& image) {
   glyphAt2x_ = image;
+  drawGlyphAt2x_ = nullptr;
+  Invalidate();
+}
+
+void TSpeedButton::SetGlyphAt2x(std::function<QImage()> draw) {
+  glyphAt2x_ = QImage();
+  drawGlyphAt2x_ = std::move(draw);
   Invalidate();
 }
 
@@ -138,7 +151,7 @@ TSize TSpeedButton::TextSize() const {
 }
 
 const QPixmap& TSpeedButton::PaintedGlyph(bool dense) {
-  const QImage& source = dense ? glyphAt2x_ : glyph_->Image();
+  const QImage& source = dense ? GlyphAt2x() : glyph_->Image();
   const QStyle* style = Widget()->style();
   const int index = (!Enabled() && numGlyphs_ >= 2) ? 1 : 0;
   const bool greyed = !Enabled() && numGlyphs_ < 2;
@@ -217,7 +230,7 @@ void TSpeedButton::Paint(QPainter& painter) {
   const int offset = down ? 1 : 0;
   if (!glyph_->Empty()) {
     const bool dense = painter.paintEngine()->paintDevice()->devicePixelRatioF() > 1 &&
-                       glyphAt2x_.size() == 2 * glyph_->Image().size();
+                       GlyphAt2x().size() == 2 * glyph_->Image().size();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, dense);
     painter.drawPixmap(placement.glyph.Left + offset, placement.glyph.Top + offset,
                        PaintedGlyph(dense));

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/forms/control.h"
@@ -38,8 +39,10 @@ class TSpeedButton : public TControl {
   // pixel per pixel (scale factors 1.5 and 2): shown there, scaled to the
   // glyph's size, instead of Glyph scaled up. Ignored unless it is exactly
   // twice Glyph's width and height; at scale 1 Glyph shows pixel for pixel.
-  const QImage& GlyphAt2x() const { return glyphAt2x_; }
+  const QImage& GlyphAt2x() const;
   void SetGlyphAt2x(const QImage& image);
+  // The same, drawn by Draw when it is first needed.
+  void SetGlyphAt2x(std::function<QImage()> draw);
   int NumGlyphs() const { return numGlyphs_; }
   // Values outside 1..4 are ignored.
   void SetNumGlyphs(int count);
@@ -109,7 +112,8 @@ class TSpeedButton : public TControl {
   const QPixmap& PaintedGlyph(bool dense);
 
   std::unique_ptr<TBitmap> glyph_;
-  QImage glyphAt2x_;
+  mutable QImage glyphAt2x_;
+  mutable std::function<QImage()> drawGlyphAt2x_;
   int numGlyphs_ = 1;
   TButtonLayout layout_ = blGlyphLeft;
   int spacing_ = 4;

@@ -10,6 +10,8 @@
 void TStatusPanel::SetWidth(int width) {
   width_ = width;
   Changed();
+  // The panels after it move.
+  if (auto* panels = static_cast<TStatusPanels*>(Collection())) panels->Update(nullptr);
 }
 
 void TStatusPanel::SetText(const std::string& text) {
@@ -28,10 +30,16 @@ void TStatusPanel::SetStyle(TStatusPanelStyle style) {
   Changed();
 }
 
-void TStatusPanels::Update(TCollectionItem*) { bar_->Invalidate(); }
+void TStatusPanels::Update(TCollectionItem* item) {
+  if (!item) return bar_->Invalidate();
+  const TRect panel = bar_->PanelRect(item->Index());
+  bar_->Widget()->update(panel.Left, panel.Top, panel.Width(), panel.Height());
+}
 
 TStatusBar::TStatusBar(TComponent* owner)
     : TWinControl(owner, new QWidget), panels_(this), grip_(new QSizeGrip(Widget())) {
+  // Paint fills the whole bar.
+  Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
   SetBounds(0, 0, 200, 19);
   SetAlign(alBottom);
   PlaceGrip();

@@ -42,7 +42,8 @@ class TStatusPanel : public TCollectionItem {
   TStatusPanelStyle style_ = psText;
 };
 
-// The panels of a bar; any change repaints the bar.
+// The panels of a bar; a panel's new text, alignment or style repaints that
+// panel, any other change the whole bar.
 class TStatusPanels : public TCollection {
  public:
   ZELKOVA_CLASS_NAME(TStatusPanels)
@@ -60,6 +61,7 @@ class TStatusPanels : public TCollection {
   void Update(TCollectionItem* item) override;
 
  private:
+  friend class TStatusPanel;
   TStatusBar* bar_;
 };
 

@@ -5,6 +5,9 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "platform/classes/exceptions.h"
 #include "platform/forms/application.h"
@@ -18,6 +21,7 @@
 #include "platform/forms/status_bar.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
+#include "tests/support/screen_pixels.h"
 
 struct FormFixture : testing::Test {
   TOwned<TForm> form{new TForm(nullptr)};
@@ -140,6 +144,35 @@ TEST_F(SpeedButtonTest, DenseDevicesGetTheDoubleGlyph) {
   EXPECT_EQ(render(1).pixel(at.Left, at.Top), qRgb(255, 0, 0));
   button->SetGlyphAt2x(QImage(20, 20, QImage::Format_RGB32));  // not twice: ignored
   EXPECT_EQ(render(2).pixel(2 * at.Left + 1, 2 * at.Top), qRgb(255, 0, 0));
+}
+
+// A double glyph given as its drawing is drawn once, when a dense device
+// first shows it.
+TEST_F(SpeedButtonTest, ADoubleGlyphIsDrawnWhenADenseDeviceFirstNeedsIt) {
+  auto* button = Add<TSpeedButton>(0, 0, 40, 40);
+  QImage glyph(16, 16, QImage::Format_RGB32);
+  glyph.fill(Qt::red);
+  button->Glyph()->SetImage(glyph);
+  int drawn = 0;
+  button->SetGlyphAt2x([&] {
+    ++drawn;
+    QImage large(32, 32, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    return large;
+  });
+  const TRect at = button->Place().glyph;
+  auto render = [&](qreal ratio) {
+    QImage target(QSize(40, 40) * ratio, QImage::Format_RGB32);
+    target.setDevicePixelRatio(ratio);
+    button->Widget()->render(&target);
+    return target.pixel(int(ratio * at.Left), int(ratio * at.Top));
+  };
+  EXPECT_EQ(render(1), qRgb(255, 0, 0));
+  EXPECT_EQ(drawn, 0);
+  EXPECT_EQ(render(2), qRgb(0, 0, 255));
+  EXPECT_EQ(render(2), qRgb(0, 0, 255));
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(button->GlyphAt2x().size(), QSize(32, 32));
 }
 
 TEST_F(SpeedButtonTest, GlyphAboveTheCaptionWithSpacing) {
@@ -265,6 +298,40 @@ TEST_F(FormFixture, StatusBarPanelsAreLaidOutFromTheLeft) {
   EXPECT_EQ(bar->Panels()->Items(0)->Text(), " Page  1/1  A4");
   EXPECT_THROW(bar->Panels()->Items(2), EListError);
 }
+
+// A change repaints only what it changes; the screen then shows what
+// painting the whole bar anew shows.
+struct StatusBarChange {
+  const char* name;
+  std::function<void(TStatusPanels*)> change;
+  friend void PrintTo(const StatusBarChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class StatusBarRepaint : public FormFixture, public testing::WithParamInterface<StatusBarChange> {};
+
+TEST_P(StatusBarRepaint, TheScreenShowsTheBarAsPaintedAnew) {
+  auto* bar = Add<TStatusBar>(0, 0, 400, 26);
+  bar->Panels()->Add()->SetWidth(150);
+  bar->Panels()->Add();
+  bar->Panels()->Items(0)->SetText("Page 1/2");
+  bar->Panels()->Items(1)->SetText("Zelkova");
+  const QImage before = OnScreen(bar->Widget());
+  GetParam().change(bar->Panels());
+  const QImage after = OnScreen(bar->Widget());
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, bar->Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, StatusBarRepaint,
+    testing::Values(
+        StatusBarChange{"FirstText", [](TStatusPanels* p) { p->Items(0)->SetText("Page 2/2"); }},
+        StatusBarChange{"LastText", [](TStatusPanels* p) { p->Items(1)->SetText("Printing"); }},
+        StatusBarChange{"Alignment",
+                        [](TStatusPanels* p) { p->Items(0)->SetAlignment(taRightJustify); }},
+        StatusBarChange{"NarrowerFirst", [](TStatusPanels* p) { p->Items(0)->SetWidth(100); }},
+        StatusBarChange{"WiderFirst", [](TStatusPanels* p) { p->Items(0)->SetWidth(200); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormFixture, SizeGripOnlyOnAResizableWindow) {
   auto* bar = Add<TStatusBar>(0, 0, 400, 26);

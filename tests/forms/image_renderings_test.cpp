@@ -4,15 +4,19 @@
 // it uncovered.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/metafile_canvas.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -21,6 +25,7 @@ struct PageContent {
   int left = 10;
   std::string text = "Zelkova 12";
   bool background = true;
+  int backgroundWidth = 96;
 };
 
 // A 1-inch page (96 x 96 reference pixels), recorded anew on each call as
@@ -33,7 +38,7 @@ TMetafile Page(const PageContent& content) {
   canvas.Pen()->SetStyle(psClear);
   if (content.background) {
     canvas.Brush()->SetColor(clWhite);
-    canvas.FillRect(Rect(0, 0, 96, 96));
+    canvas.FillRect(Rect(0, 0, content.backgroundWidth, 96));
   }
   canvas.Brush()->SetColor(content.square);
   canvas.FillRect(Rect(content.left, 10, content.left + 30, 40));
@@ -116,5 +121,81 @@ TEST_F(ImageRenderingsTest, WhereThePageLeavesItUncoveredWhatIsBeneathShows) {
   form->SetColor(clLime);
   EXPECT_EQ(Shown().pixel(150, 5), qRgb(0, 255, 0));
 }
+
+// The screen keeps what a paint leaves out, so it shows what is beneath the
+// page only if the form is painted there too: after a change that leaves
+// pixels uncovered, the form is recoloured in the same paint to tell them.
+// A change the image is told of shows right in the first paint; a metafile
+// recorded again in place shows once the image has noticed it.
+struct UncoveringChange {
+  const char* name;
+  PageContent before;
+  QSize sizeBefore;
+  std::function<void(TImage*)> change;
+  QPoint uncovered;
+  bool inTheFirstPaint = true;
+  friend void PrintTo(const UncoveringChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class ImageRenderingsUncovered : public ImageRenderingsTest,
+                                 public testing::WithParamInterface<UncoveringChange> {};
+
+TEST_P(ImageRenderingsUncovered, TheScreenShowsWhatIsBeneathWherePixelsAreLeftUncovered) {
+  const UncoveringChange& change = GetParam();
+  image->SetBounds(0, 0, change.sizeBefore.width(), change.sizeBefore.height());
+  const TMetafile page = Page(change.before);
+  ASSERT_EQ(Drawn(page, change.sizeBefore, Qt::yellow), Drawn(page, change.sizeBefore, Qt::green))
+      << "the page must cover the image before the change";
+  image->Picture()->SetGraphic(&page);
+  EXPECT_EQ(OnScreen(image->Widget()), Expected(change.before)) << "shown from a rendering";
+  image->Invalidate();
+  EXPECT_EQ(OnScreen(image->Widget()), Expected(change.before)) << "repainted from what it kept";
+  change.change(image);
+  form->SetColor(clLime);
+  QCoreApplication::processEvents();
+  const QImage first = ScreenPixels(image->Widget());
+  ASSERT_TRUE(first.rect().contains(change.uncovered));
+  if (change.inTheFirstPaint) EXPECT_EQ(first.pixel(change.uncovered), qRgb(0, 255, 0));
+  EXPECT_EQ(OnScreen(image->Widget()).pixel(change.uncovered), qRgb(0, 255, 0));
+}
+
+// A page whose background falls short of its right edge covers a 20-pixel
+// image, its last column rounded up, but not the right columns of a larger one.
+const PageContent kShortBackground{clBlue, 10, "", true, 95};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ImageRenderingsUncovered,
+    testing::Values(UncoveringChange{"APageWithoutBackground",
+                                     {},
+                                     {192, 192},
+                                     [](TImage* image) {
+                                       PageContent page;
+                                       page.background = false;
+                                       const TMetafile metafile = Page(page);
+                                       image->Picture()->SetGraphic(&metafile);
+                                     },
+                                     {150, 5}},
+                    UncoveringChange{"NoLongerStretched",
+                                     {},
+                                     {192, 192},
+                                     [](TImage* image) { image->SetStretch(false); },
+                                     {150, 150}},
+                    UncoveringChange{"ResizedToWhereThePageFallsShort",
+                                     kShortBackground,
+                                     {20, 20},
+                                     [](TImage* image) { image->SetBounds(0, 0, 192, 192); },
+                                     {191, 100}},
+                    UncoveringChange{"RecordedAgainInPlace",
+                                     {},
+                                     {192, 192},
+                                     [](TImage* image) {
+                                       TMetafileCanvas canvas(image->Picture()->Metafile(),
+                                                              nullptr);
+                                       canvas.Brush()->SetColor(clRed);
+                                       canvas.FillRect(Rect(10, 10, 40, 40));
+                                     },
+                                     {150, 5},
+                                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

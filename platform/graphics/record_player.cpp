@@ -86,6 +86,12 @@ QPainter::CompositionMode CopyComposition(uint32_t copyMode) {
   }
 }
 
+// The painter in device pixels; a transform set again costs a graphics state
+// in a PDF.
+void ResetTransform(QPainter& painter) {
+  if (!painter.combinedTransform().isIdentity()) painter.resetTransform();
+}
+
 bool IsBroken(TPenStyle style) {
   return style == psDash || style == psDot || style == psDashDot || style == psDashDotDot;
 }
@@ -316,19 +322,22 @@ struct RecordDrawer {
     // The base transform (a stretch-draw, possibly mirrored) applies in full.
     const QTransform cell = TextCellToDevice(state, record.origin) * player.base_;
     const QRect box = DeviceRect(full, r.rect);
-    if ((r.options & ETO_OPAQUE) && Clip(QRectF(box)))
+    if ((r.options & ETO_OPAQUE) && Clip(QRectF(box))) {
+      ResetTransform(painter);
       painter.fillRect(box, ToQColor(state.bkColor));
+    }
     std::optional<QRectF> drawn = line->InkBounds();
     if (drawn && state.bkMode == OPAQUE) *drawn |= QRectF(0, 0, line->Width(), line->Height());
     if (drawn) drawn = cell.mapRect(*drawn);
     if (!Clip(drawn, (r.options & ETO_CLIPPED) ? std::optional<QRect>(box) : std::nullopt)) return;
-    painter.setTransform(cell);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (state.bkMode == OPAQUE)
+    constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::TextAntialiasing;
+    if ((painter.renderHints() & kSmooth) != kSmooth) painter.setRenderHints(kSmooth);
+    if (state.bkMode == OPAQUE) {
+      painter.setTransform(cell);
       FillRectCutToDevice(painter, QRectF(0, 0, line->Width(), line->Height()),
                           ToQColor(state.bkColor));
-    line->Draw(painter, ToQColor(state.textColor));
+    }
+    line->Draw(painter, cell, ToQColor(state.textColor));
   }
 
   void operator()(const StretchPictureRecord& record) {
@@ -400,17 +409,22 @@ bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QR
     const QRect pixels = AlignedPixels(*drawn).adjusted(-1, -1, 1, 1);
     if (Holds(clip, pixels) && Holds(*appliedClip_, pixels)) return true;
   }
-  if (clip)
+  if (clip) {
+    ResetTransform(painter_);
     painter_.setClipRegion(*clip);
-  else
+  } else
     painter_.setClipping(false);
   appliedClip_ = std::move(clip);
   return true;
 }
 
 void RecordPlayer::DrawInDevicePixels(const MetaRecord& record, const DrawingState& state) {
-  if (!painter_.combinedTransform().isIdentity()) painter_.resetTransform();
-  painter_.setRenderHint(QPainter::Antialiasing, false);
+  // Text sets the transform and hints it needs, left alone where they stand.
+  if (!std::holds_alternative<TextRecord>(record)) {
+    ResetTransform(painter_);
+    if (painter_.testRenderHint(QPainter::Antialiasing))
+      painter_.setRenderHint(QPainter::Antialiasing, false);
+  }
   painter_.setBrush(Qt::NoBrush);
   if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
     painter_.setCompositionMode(PenComposition(state.pen.mode));

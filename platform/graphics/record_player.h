@@ -42,8 +42,9 @@ class RecordPlayer {
  private:
   friend struct RecordDrawer;
   static bool Draws(const MetaRecord& record);
-  // Draws a record with the painter in device pixels, leaving the painter's
-  // transform, hints, brush and clip as the record needed them.
+  // Draws a record with the painter in device pixels (text in the transform
+  // of its glyphs), leaving the painter's transform, hints, brush and clip as
+  // the record needed them.
   void DrawInDevicePixels(const MetaRecord& record, const DrawingState& state);
   // The clip of a state: the outer clip and the state's, device pixels.
   std::optional<QRegion> ClipOf(const DrawingState& state) const;

@@ -58,6 +58,15 @@ QRectF GlyphBounds(const QList<QGlyphRun>& runs) {
   return QRectF(QPointF(left - 1, top - 1), QPointF(right + 1, bottom + 1));
 }
 
+// Glyph positions are kept within this many reference pixels of the
+// painter's origin: Qt holds them in 1/64 pixels in 32 bits.
+constexpr double kLargestRunOrigin = 1 << 20;
+
+// A transform set again costs a graphics state in a PDF.
+void SetTransform(QPainter& painter, const QTransform& transform) {
+  if (painter.worldTransform() != transform) painter.setTransform(transform);
+}
+
 }  // namespace
 
 LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool prefix)
@@ -95,10 +104,23 @@ double LineLayout::Width() const { return width_ * scale_ * metrics_.stretch; }
 
 double LineLayout::Height() const { return metrics_.ascent + metrics_.descent; }
 
-void LineLayout::Draw(QPainter& painter, const QColor& color) const {
+void LineLayout::Draw(QPainter& painter, const QTransform& cell, const QColor& color) const {
   if (layout_->lineCount() == 0) return;
-  painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
+  const QTransform glyphs = QTransform::fromScale(scale_ * metrics_.stretch, scale_) * cell;
+  if (painter.paintEngine()->type() == QPaintEngine::Pdf) {
+    const QTransform turn(glyphs.m11(), glyphs.m12(), glyphs.m21(), glyphs.m22(), 0, 0);
+    bool invertible = false;
+    const QPointF at =
+        turn.inverted(&invertible).map(QPointF(glyphs.dx(), glyphs.dy())) + QPointF(0, baseline_);
+    if (invertible && std::abs(at.x()) < kLargestRunOrigin &&
+        std::abs(at.y()) < kLargestRunOrigin) {
+      SetTransform(painter, turn);
+      for (const QGlyphRun& run : Runs()) painter.drawGlyphRun(at, run);
+      return;
+    }
+  }
+  SetTransform(painter, glyphs);
   if (painter.paintEngine()->type() == QPaintEngine::Raster &&
       NeedsGlyphOutlines(painter, kReferencePixelSize)) {
     FillGlyphOutlines(painter, QPointF(0, baseline_), Runs(), color);

@@ -32,9 +32,13 @@ class LineLayout {
   double Height() const;  // cell height (ascent + descent), logical units
   const FontMetrics& Metrics() const { return metrics_; }
 
-  // Draws the line with its cell's top-left corner at the origin of the
-  // painter's current transform, whose unit is one logical unit.
-  void Draw(QPainter& painter, const QColor& color) const;
+  // Draws the line with its cell's top-left corner at the origin of Cell,
+  // which maps logical units to the painter's coordinates; the painter's
+  // transform is left as the glyphs needed it. Into a PDF the transform
+  // keeps only the scale and turn, the same for every line of the font on
+  // the page, and the glyphs are placed at the cell: the PDF writes a
+  // graphics state for a run of lines instead of one each.
+  void Draw(QPainter& painter, const QTransform& cell, const QColor& color) const;
 
   // A rectangle, relative to the cell's top-left corner in logical units,
   // that holds every glyph Draw paints, found from the glyphs' outlines on

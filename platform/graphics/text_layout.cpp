@@ -6,6 +6,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/graphics/glyph_outlines.h"
 
@@ -58,13 +59,64 @@ QRectF GlyphBounds(const QList<QGlyphRun>& runs) {
   return QRectF(QPointF(left - 1, top - 1), QPointF(right + 1, bottom + 1));
 }
 
-// Glyph positions are kept within this many reference pixels of the
-// painter's origin: Qt holds them in 1/64 pixels in 32 bits.
-constexpr double kLargestRunOrigin = 1 << 20;
+// Glyph positions are kept within this many pixels of the painter's origin:
+// Qt holds them in 1/64 pixels in 32 bits.
+constexpr double kLargestRunOrigin = 1 << 22;
+// Fonts kept at another size, per thread.
+constexpr size_t kSizedFonts = 8;
 
 // A transform set again costs a graphics state in a PDF.
 void SetTransform(QPainter& painter, const QTransform& transform) {
   if (painter.worldTransform() != transform) painter.setTransform(transform);
+}
+
+// Font at another pixel size, kept for the next lines: Qt makes a font engine
+// for each size set. Per thread, as Qt's font engines are, and never freed,
+// as the fonts would otherwise outlive Qt's font database.
+QRawFont Sized(const QRawFont& font, double pixelSize) {
+  if (font.pixelSize() == pixelSize) return font;
+  struct Entry {
+    QRawFont from;
+    QRawFont to;
+  };
+  thread_local auto* const sized = new std::vector<Entry>;
+  for (const Entry& entry : *sized)
+    if (entry.from == font && entry.to.pixelSize() == pixelSize) return entry.to;
+  QRawFont to = font;
+  to.setPixelSize(pixelSize);
+  if (sized->size() == kSizedFonts) sized->erase(sized->begin());
+  sized->push_back({font, to});
+  return to;
+}
+
+// Runs into a PDF, Glyphs mapping reference pixels to the painter's device:
+// at the design size of the first run's font (its units per em in pixels),
+// where positions in design units are whole numbers, which a PDF writes
+// shorter; under a transform of only the scale and turn, the same for every
+// line of the font on a page, the runs placed at the cell, so that the PDF
+// writes a graphics state for a run of lines instead of one each. False,
+// drawing nothing, where the positions would not fit Qt's fixed point.
+bool DrawIntoPdf(QPainter& painter, const QTransform& glyphs, const QList<QGlyphRun>& runs,
+                 double baseline) {
+  if (runs.isEmpty()) return true;
+  const double factor = runs.front().rawFont().unitsPerEm() / kReferencePixelSize;
+  const QTransform turn(glyphs.m11(), glyphs.m12(), glyphs.m21(), glyphs.m22(), 0, 0);
+  bool invertible = false;
+  const QPointF at =
+      (turn.inverted(&invertible).map(QPointF(glyphs.dx(), glyphs.dy())) + QPointF(0, baseline)) *
+      factor;
+  if (!invertible || !(factor > 0) || !(std::abs(at.x()) < kLargestRunOrigin) ||
+      !(std::abs(at.y()) < kLargestRunOrigin))
+    return false;
+  SetTransform(painter, QTransform::fromScale(1 / factor, 1 / factor) * turn);
+  for (QGlyphRun run : runs) {
+    run.setRawFont(Sized(run.rawFont(), kReferencePixelSize * factor));
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position *= factor;
+    run.setPositions(positions);
+    painter.drawGlyphRun(at, run);
+  }
+  return true;
 }
 
 }  // namespace
@@ -108,18 +160,9 @@ void LineLayout::Draw(QPainter& painter, const QTransform& cell, const QColor& c
   if (layout_->lineCount() == 0) return;
   painter.setPen(color);
   const QTransform glyphs = QTransform::fromScale(scale_ * metrics_.stretch, scale_) * cell;
-  if (painter.paintEngine()->type() == QPaintEngine::Pdf) {
-    const QTransform turn(glyphs.m11(), glyphs.m12(), glyphs.m21(), glyphs.m22(), 0, 0);
-    bool invertible = false;
-    const QPointF at =
-        turn.inverted(&invertible).map(QPointF(glyphs.dx(), glyphs.dy())) + QPointF(0, baseline_);
-    if (invertible && std::abs(at.x()) < kLargestRunOrigin &&
-        std::abs(at.y()) < kLargestRunOrigin) {
-      SetTransform(painter, turn);
-      for (const QGlyphRun& run : Runs()) painter.drawGlyphRun(at, run);
-      return;
-    }
-  }
+  if (painter.paintEngine()->type() == QPaintEngine::Pdf &&
+      DrawIntoPdf(painter, glyphs, Runs(), baseline_))
+    return;
   SetTransform(painter, glyphs);
   if (painter.paintEngine()->type() == QPaintEngine::Raster &&
       NeedsGlyphOutlines(painter, kReferencePixelSize)) {

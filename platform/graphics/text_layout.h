@@ -34,10 +34,8 @@ class LineLayout {
 
   // Draws the line with its cell's top-left corner at the origin of Cell,
   // which maps logical units to the painter's coordinates; the painter's
-  // transform is left as the glyphs needed it. Into a PDF the transform
-  // keeps only the scale and turn, the same for every line of the font on
-  // the page, and the glyphs are placed at the cell: the PDF writes a
-  // graphics state for a run of lines instead of one each.
+  // transform is left as the glyphs needed it (into a PDF, one shared by
+  // the lines of the font on the page).
   void Draw(QPainter& painter, const QTransform& cell, const QColor& color) const;
 
   // A rectangle, relative to the cell's top-left corner in logical units,

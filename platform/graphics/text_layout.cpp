@@ -94,17 +94,20 @@ QRawFont Sized(const QRawFont& font, double pixelSize) {
 // where positions in design units are whole numbers, which a PDF writes
 // shorter; under a transform of only the scale and turn, the same for every
 // line of the font on a page, the runs placed at the cell, so that the PDF
-// writes a graphics state for a run of lines instead of one each. False,
-// drawing nothing, where the positions would not fit Qt's fixed point.
+// writes a graphics state for a run of lines instead of one each. The cell
+// goes to the nearest design unit (1/4096 em at the reference size of 256
+// pixels), which keeps the line's first position whole too. False, drawing
+// nothing, where the positions would not fit Qt's fixed point.
 bool DrawIntoPdf(QPainter& painter, const QTransform& glyphs, const QList<QGlyphRun>& runs,
                  double baseline) {
   if (runs.isEmpty()) return true;
   const double factor = runs.front().rawFont().unitsPerEm() / kReferencePixelSize;
   const QTransform turn(glyphs.m11(), glyphs.m12(), glyphs.m21(), glyphs.m22(), 0, 0);
   bool invertible = false;
-  const QPointF at =
+  const QPointF exact =
       (turn.inverted(&invertible).map(QPointF(glyphs.dx(), glyphs.dy())) + QPointF(0, baseline)) *
       factor;
+  const QPointF at(std::round(exact.x()), std::round(exact.y()));
   if (!invertible || !(factor > 0) || !(std::abs(at.x()) < kLargestRunOrigin) ||
       !(std::abs(at.y()) < kLargestRunOrigin))
     return false;

@@ -1,6 +1,7 @@
 #include "platform/graphics/record_player.h"
 
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -143,6 +144,19 @@ bool Holds(const std::optional<QRegion>& clip, const QRect& pixels) {
   return (QRegion(pixels) - *clip).isEmpty();
 }
 
+// Device pixels of a text's glyphs and background cell, without its opaque
+// box; none where they are unknown.
+std::optional<QRectF> TextDrawn(const LineLayout& line, const DrawingState& state,
+                                const QTransform& cell) {
+  std::optional<QRectF> drawn = line.InkBounds();
+  if (drawn && state.bkMode == OPAQUE) *drawn |= QRectF(0, 0, line.Width(), line.Height());
+  if (drawn) drawn = cell.mapRect(*drawn);
+  return drawn;
+}
+
+// The whole pixels around what is drawn within Drawn, with a pixel more.
+QRect PixelsAround(const QRectF& drawn) { return AlignedPixels(drawn).adjusted(-1, -1, 1, 1); }
+
 }  // namespace
 
 // Draws one record; every operator runs with the painter in device pixels and
@@ -237,7 +251,8 @@ struct RecordDrawer {
       return;
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(PenColor());
+    const QBrush colour(PenColor());
+    if (painter.brush() != colour) painter.setBrush(colour);
     for (const QRect& band : bands) painter.drawRect(band);
   }
 
@@ -328,9 +343,7 @@ struct RecordDrawer {
       ResetTransform(painter);
       painter.fillRect(box, ToQColor(state.bkColor));
     }
-    std::optional<QRectF> drawn = line->InkBounds();
-    if (drawn && state.bkMode == OPAQUE) *drawn |= QRectF(0, 0, line->Width(), line->Height());
-    if (drawn) drawn = cell.mapRect(*drawn);
+    const std::optional<QRectF> drawn = TextDrawn(*line, state, cell);
     if (!Clip(drawn, (r.options & ETO_CLIPPED) ? std::optional<QRect>(box) : std::nullopt)) return;
     constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::TextAntialiasing;
     if ((painter.renderHints() & kSmooth) != kSmooth) painter.setRenderHints(kSmooth);
@@ -345,6 +358,7 @@ struct RecordDrawer {
   void operator()(const StretchPictureRecord& record) {
     const StretchedPicture& r = *record.stretch;
     if (!r.picture.records || r.picture.widthPx <= 0 || r.picture.heightPx <= 0) return;
+    player.ReleaseHeldTexts(state, std::nullopt);
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
     const QTransform inner((b.x() - a.x()) / r.picture.widthPx, 0, 0,
@@ -401,6 +415,7 @@ std::optional<QRegion> RecordPlayer::ClipOf(const DrawingState& state) const {
 
 bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QRectF>& drawn,
                                const std::optional<QRect>& box) {
+  ReleaseHeldTexts(state, drawn);
   std::optional<QRegion> clip = ClipOf(state);
   if (box) clip = Intersect(clip, QRegion(*box));
   if (clip && clip->isEmpty()) return false;
@@ -408,7 +423,7 @@ bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QR
   // one that would cut nothing, where the clip in force cuts nothing either.
   if (appliedClip_ && *appliedClip_ == clip) return true;
   if (appliedClip_ && drawn) {
-    const QRect pixels = AlignedPixels(*drawn).adjusted(-1, -1, 1, 1);
+    const QRect pixels = PixelsAround(*drawn);
     if (Holds(clip, pixels) && Holds(*appliedClip_, pixels)) return true;
   }
   if (clip) {
@@ -421,16 +436,52 @@ bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QR
 }
 
 void RecordPlayer::DrawInDevicePixels(const MetaRecord& record, const DrawingState& state) {
-  // Text sets the transform and hints it needs, left alone where they stand.
-  if (!std::holds_alternative<TextRecord>(record)) {
-    ResetTransform(painter_);
-    if (painter_.testRenderHint(QPainter::Antialiasing))
-      painter_.setRenderHint(QPainter::Antialiasing, false);
-  }
-  painter_.setBrush(Qt::NoBrush);
+  // Text sets the transform and hints it needs, left alone where they stand;
+  // a rectangle sets the brush its bands need, which a PDF then gets once
+  // for the frames that follow one another.
+  if (!std::holds_alternative<TextRecord>(record)) PrepareDevicePixels(state);
+  if (!std::holds_alternative<RectangleRecord>(record)) painter_.setBrush(Qt::NoBrush);
+  std::visit(RecordDrawer(*this, state), record);
+}
+
+void RecordPlayer::PrepareDevicePixels(const DrawingState& state) {
+  ResetTransform(painter_);
+  if (painter_.testRenderHint(QPainter::Antialiasing))
+    painter_.setRenderHint(QPainter::Antialiasing, false);
   if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
     painter_.setCompositionMode(PenComposition(state.pen.mode));
-  std::visit(RecordDrawer(*this, state), record);
+}
+
+bool RecordPlayer::HoldText(const MetaRecord& record, const DrawingState& state) {
+  const auto* text = std::get_if<TextRecord>(&record);
+  if (!text) return false;
+  const TextRun& r = *text->run;
+  const std::shared_ptr<const LineLayout> line =
+      SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
+  std::optional<QRectF> drawn =
+      TextDrawn(*line, state, TextCellToDevice(state, text->origin) * base_);
+  if (!drawn) return false;
+  if (r.options & ETO_OPAQUE) *drawn |= QRectF(DeviceRect(LogicalToDevice(state) * base_, r.rect));
+  heldTexts_.push_back({&record, state, PixelsAround(*drawn)});
+  return true;
+}
+
+void RecordPlayer::ReleaseHeldTexts(const DrawingState& state, const std::optional<QRectF>& drawn) {
+  if (heldTexts_.empty()) return;
+  if (drawn) {
+    const QRect pixels = PixelsAround(*drawn);
+    if (std::none_of(heldTexts_.begin(), heldTexts_.end(),
+                     [&](const HeldText& text) { return text.pixels.intersects(pixels); }))
+      return;
+  }
+  DrawHeldTexts();
+  PrepareDevicePixels(state);
+}
+
+void RecordPlayer::DrawHeldTexts() {
+  std::vector<HeldText> texts;
+  texts.swap(heldTexts_);
+  for (const HeldText& text : texts) DrawInDevicePixels(*text.record, text.state);
 }
 
 bool RecordPlayer::Draws(const MetaRecord& record) {
@@ -447,15 +498,23 @@ void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
 }
 
 // One saved painter state for the whole list: the records after the first
-// set only what they change, a PDF gets no graphics state per record.
+// set only what they change, a PDF gets no graphics state per record. Into a
+// PDF, text whose glyphs are known is held back until a record draws where
+// it is, or until the end: the texts then go one after the other under one
+// transform, and the shapes between them under another.
 void RecordPlayer::Play(const DisplayList& list) {
   DrawingState state;
   painter_.save();
   appliedClip_ = clipInForce_;
+  const bool holdsText = painter_.paintEngine()->type() == QPaintEngine::Pdf;
   for (const MetaRecord& record : list.Records()) {
-    if (Draws(record)) DrawInDevicePixels(record, state);
+    if (Draws(record) && !(holdsText && HoldText(record, state))) {
+      if (std::holds_alternative<TextRecord>(record)) DrawHeldTexts();
+      DrawInDevicePixels(record, state);
+    }
     ApplyRecord(state, record);
   }
+  DrawHeldTexts();
   painter_.restore();
   appliedClip_ = clipInForce_;
 }

@@ -333,9 +333,12 @@ struct RecordDrawer {
 
   void operator()(const TextRecord& record) {
     const TextRun& r = *record.run;
+    DrawText(record, *SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0));
+  }
+
+  void DrawText(const TextRecord& record, const LineLayout& line) {
+    const TextRun& r = *record.run;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const std::shared_ptr<const LineLayout> line =
-        SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
     // The base transform (a stretch-draw, possibly mirrored) applies in full.
     const QTransform cell = TextCellToDevice(state, record.origin) * player.base_;
     const QRect box = DeviceRect(full, r.rect);
@@ -343,16 +346,16 @@ struct RecordDrawer {
       ResetTransform(painter);
       painter.fillRect(box, ToQColor(state.bkColor));
     }
-    const std::optional<QRectF> drawn = TextDrawn(*line, state, cell);
+    const std::optional<QRectF> drawn = TextDrawn(line, state, cell);
     if (!Clip(drawn, (r.options & ETO_CLIPPED) ? std::optional<QRect>(box) : std::nullopt)) return;
     constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::TextAntialiasing;
     if ((painter.renderHints() & kSmooth) != kSmooth) painter.setRenderHints(kSmooth);
     if (state.bkMode == OPAQUE) {
       painter.setTransform(cell);
-      FillRectCutToDevice(painter, QRectF(0, 0, line->Width(), line->Height()),
+      FillRectCutToDevice(painter, QRectF(0, 0, line.Width(), line.Height()),
                           ToQColor(state.bkColor));
     }
-    line->Draw(painter, cell, ToQColor(state.textColor));
+    line.Draw(painter, cell, ToQColor(state.textColor));
   }
 
   void operator()(const StretchPictureRecord& record) {
@@ -462,7 +465,7 @@ bool RecordPlayer::HoldText(const MetaRecord& record, const DrawingState& state)
       TextDrawn(*line, state, TextCellToDevice(state, text->origin) * base_);
   if (!drawn) return false;
   if (r.options & ETO_OPAQUE) *drawn |= QRectF(DeviceRect(LogicalToDevice(state) * base_, r.rect));
-  heldTexts_.push_back({&record, state, PixelsAround(*drawn)});
+  heldTexts_.push_back({text, line, state, PixelsAround(*drawn)});
   return true;
 }
 
@@ -481,7 +484,10 @@ void RecordPlayer::ReleaseHeldTexts(const DrawingState& state, const std::option
 void RecordPlayer::DrawHeldTexts() {
   std::vector<HeldText> texts;
   texts.swap(heldTexts_);
-  for (const HeldText& text : texts) DrawInDevicePixels(*text.record, text.state);
+  for (const HeldText& text : texts) {
+    painter_.setBrush(Qt::NoBrush);
+    RecordDrawer(*this, text.state).DrawText(*text.record, *text.line);
+  }
 }
 
 bool RecordPlayer::Draws(const MetaRecord& record) {

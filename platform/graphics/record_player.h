@@ -18,11 +18,14 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/graphics/display_list.h"
 #include "platform/graphics/drawing_state.h"
+
+class LineLayout;
 
 class RecordPlayer {
  public:
@@ -73,7 +76,8 @@ class RecordPlayer {
   // The clip this player last set (none: clipping off); unknown while empty.
   std::optional<std::optional<QRegion>> appliedClip_;
   struct HeldText {
-    const MetaRecord* record;
+    const TextRecord* record;
+    std::shared_ptr<const LineLayout> line;
     DrawingState state;
     QRect pixels;  // device pixels it may paint
   };

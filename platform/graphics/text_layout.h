@@ -5,10 +5,11 @@
 // sizes the raster engine caches, and into a PDF, the line is drawn from its
 // glyph runs, taken from the layout on first use: a PDF gets one text object
 // per run instead of one per script item, its text still text through the
-// embedded font's character map. Larger glyphs on an image and other painters
-// (SVG) get it through the text layout, which passes the characters on with
-// the glyphs; glyphs the raster engine cannot draw well (glyph_outlines.h)
-// are filled as outlines.
+// embedded font's character map, at the font's design size, where glyph
+// positions are whole design units. Larger glyphs on an image and other
+// painters (SVG) get it through the text layout, which passes the characters
+// on with the glyphs; glyphs the raster engine cannot draw well
+// (glyph_outlines.h) are filled as outlines.
 #pragma once
 
 #include <QGlyphRun>

@@ -296,12 +296,12 @@ struct RecordDrawer {
       if (edges.isEmpty()) edges = QRect(area.center(), area.center());
     }
     if (StrokeFrame(edges, w)) return;
-    // Sides first: the order in which a PDF's compression finds the most of
-    // each band's numbers in the band before.
-    FillBands({Band(false, edges.right(), edges.top(), edges.bottom(), w),
-               Band(false, edges.left(), edges.top(), edges.bottom(), w),
+    // Bottom to top, then left to right: the order in which a PDF's
+    // compression finds the most of each band's numbers in the bands before.
+    FillBands({Band(true, edges.bottom(), edges.left(), edges.right(), w),
                Band(true, edges.top(), edges.left(), edges.right(), w),
-               Band(true, edges.bottom(), edges.left(), edges.right(), w)});
+               Band(false, edges.left(), edges.top(), edges.bottom(), w),
+               Band(false, edges.right(), edges.top(), edges.bottom(), w)});
   }
 
   void operator()(const EllipseRecord& r) {

@@ -62,6 +62,8 @@ QRectF GlyphBounds(const QList<QGlyphRun>& runs) {
 // Glyph positions are kept within this many pixels of the painter's origin:
 // Qt holds them in 1/64 pixels in 32 bits.
 constexpr double kLargestRunOrigin = 1 << 22;
+// The farthest, in device pixels, a line's cell goes to a whole design unit.
+constexpr double kLargestCellShift = 0.125;
 // Fonts kept at another size, per thread.
 constexpr size_t kSizedFonts = 8;
 
@@ -95,8 +97,8 @@ QRawFont Sized(const QRawFont& font, double pixelSize) {
 // shorter; under a transform of only the scale and turn, the same for every
 // line of the font on a page, the runs placed at the cell, so that the PDF
 // writes a graphics state for a run of lines instead of one each. The cell
-// goes to the nearest design unit (1/4096 em at the reference size of 256
-// pixels), which keeps the line's first position whole too. False, drawing
+// goes to the nearest design unit where that moves it by kLargestCellShift at
+// most, which keeps the line's first position whole too. False, drawing
 // nothing, where the positions would not fit Qt's fixed point.
 bool DrawIntoPdf(QPainter& painter, const QTransform& glyphs, const QList<QGlyphRun>& runs,
                  double baseline) {
@@ -107,7 +109,10 @@ bool DrawIntoPdf(QPainter& painter, const QTransform& glyphs, const QList<QGlyph
   const QPointF exact =
       (turn.inverted(&invertible).map(QPointF(glyphs.dx(), glyphs.dy())) + QPointF(0, baseline)) *
       factor;
-  const QPointF at(std::round(exact.x()), std::round(exact.y()));
+  const double unit =
+      std::max(std::hypot(turn.m11(), turn.m12()), std::hypot(turn.m21(), turn.m22())) / factor;
+  const QPointF at =
+      unit <= 2 * kLargestCellShift ? QPointF(std::round(exact.x()), std::round(exact.y())) : exact;
   if (!invertible || !(factor > 0) || !(std::abs(at.x()) < kLargestRunOrigin) ||
       !(std::abs(at.y()) < kLargestRunOrigin))
     return false;

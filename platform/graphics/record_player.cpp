@@ -1,6 +1,7 @@
 #include "platform/graphics/record_player.h"
 
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -86,6 +87,12 @@ QPainter::CompositionMode CopyComposition(uint32_t copyMode) {
   }
 }
 
+// The painter in device pixels; a transform set again costs a graphics state
+// in a PDF.
+void ResetTransform(QPainter& painter) {
+  if (!painter.combinedTransform().isIdentity()) painter.resetTransform();
+}
+
 bool IsBroken(TPenStyle style) {
   return style == psDash || style == psDot || style == psDashDot || style == psDashDotDot;
 }
@@ -136,6 +143,19 @@ bool Holds(const std::optional<QRegion>& clip, const QRect& pixels) {
   if (clip->rectCount() == 1) return clip->boundingRect().contains(pixels);
   return (QRegion(pixels) - *clip).isEmpty();
 }
+
+// Device pixels of a text's glyphs and background cell, without its opaque
+// box; none where they are unknown.
+std::optional<QRectF> TextDrawn(const LineLayout& line, const DrawingState& state,
+                                const QTransform& cell) {
+  std::optional<QRectF> drawn = line.InkBounds();
+  if (drawn && state.bkMode == OPAQUE) *drawn |= QRectF(0, 0, line.Width(), line.Height());
+  if (drawn) drawn = cell.mapRect(*drawn);
+  return drawn;
+}
+
+// The whole pixels around what is drawn within Drawn, with a pixel more.
+QRect PixelsAround(const QRectF& drawn) { return AlignedPixels(drawn).adjusted(-1, -1, 1, 1); }
 
 }  // namespace
 
@@ -231,7 +251,8 @@ struct RecordDrawer {
       return;
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(PenColor());
+    const QBrush colour(PenColor());
+    if (painter.brush() != colour) painter.setBrush(colour);
     for (const QRect& band : bands) painter.drawRect(band);
   }
 
@@ -275,8 +296,10 @@ struct RecordDrawer {
       if (edges.isEmpty()) edges = QRect(area.center(), area.center());
     }
     if (StrokeFrame(edges, w)) return;
-    FillBands({Band(true, edges.top(), edges.left(), edges.right(), w),
-               Band(true, edges.bottom(), edges.left(), edges.right(), w),
+    // Bottom to top, then left to right: the order in which a PDF's
+    // compression finds the most of each band's numbers in the bands before.
+    FillBands({Band(true, edges.bottom(), edges.left(), edges.right(), w),
+               Band(true, edges.top(), edges.left(), edges.right(), w),
                Band(false, edges.left(), edges.top(), edges.bottom(), w),
                Band(false, edges.right(), edges.top(), edges.bottom(), w)});
   }
@@ -310,30 +333,35 @@ struct RecordDrawer {
 
   void operator()(const TextRecord& record) {
     const TextRun& r = *record.run;
+    DrawText(record, *SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0));
+  }
+
+  void DrawText(const TextRecord& record, const LineLayout& line) {
+    const TextRun& r = *record.run;
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const std::shared_ptr<const LineLayout> line =
-        SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
     // The base transform (a stretch-draw, possibly mirrored) applies in full.
     const QTransform cell = TextCellToDevice(state, record.origin) * player.base_;
     const QRect box = DeviceRect(full, r.rect);
-    if ((r.options & ETO_OPAQUE) && Clip(QRectF(box)))
+    if ((r.options & ETO_OPAQUE) && Clip(QRectF(box))) {
+      ResetTransform(painter);
       painter.fillRect(box, ToQColor(state.bkColor));
-    std::optional<QRectF> drawn = line->InkBounds();
-    if (drawn && state.bkMode == OPAQUE) *drawn |= QRectF(0, 0, line->Width(), line->Height());
-    if (drawn) drawn = cell.mapRect(*drawn);
+    }
+    const std::optional<QRectF> drawn = TextDrawn(line, state, cell);
     if (!Clip(drawn, (r.options & ETO_CLIPPED) ? std::optional<QRect>(box) : std::nullopt)) return;
-    painter.setTransform(cell);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    if (state.bkMode == OPAQUE)
-      FillRectCutToDevice(painter, QRectF(0, 0, line->Width(), line->Height()),
+    constexpr QPainter::RenderHints kSmooth = QPainter::Antialiasing | QPainter::TextAntialiasing;
+    if ((painter.renderHints() & kSmooth) != kSmooth) painter.setRenderHints(kSmooth);
+    if (state.bkMode == OPAQUE) {
+      painter.setTransform(cell);
+      FillRectCutToDevice(painter, QRectF(0, 0, line.Width(), line.Height()),
                           ToQColor(state.bkColor));
-    line->Draw(painter, ToQColor(state.textColor));
+    }
+    line.Draw(painter, cell, ToQColor(state.textColor));
   }
 
   void operator()(const StretchPictureRecord& record) {
     const StretchedPicture& r = *record.stretch;
     if (!r.picture.records || r.picture.widthPx <= 0 || r.picture.heightPx <= 0) return;
+    player.ReleaseHeldTexts(state, std::nullopt);
     const QPointF a = full.map(QPointF(r.rect.Left, r.rect.Top));
     const QPointF b = full.map(QPointF(r.rect.Right, r.rect.Bottom));
     const QTransform inner((b.x() - a.x()) / r.picture.widthPx, 0, 0,
@@ -390,6 +418,7 @@ std::optional<QRegion> RecordPlayer::ClipOf(const DrawingState& state) const {
 
 bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QRectF>& drawn,
                                const std::optional<QRect>& box) {
+  ReleaseHeldTexts(state, drawn);
   std::optional<QRegion> clip = ClipOf(state);
   if (box) clip = Intersect(clip, QRegion(*box));
   if (clip && clip->isEmpty()) return false;
@@ -397,24 +426,68 @@ bool RecordPlayer::PrepareClip(const DrawingState& state, const std::optional<QR
   // one that would cut nothing, where the clip in force cuts nothing either.
   if (appliedClip_ && *appliedClip_ == clip) return true;
   if (appliedClip_ && drawn) {
-    const QRect pixels = AlignedPixels(*drawn).adjusted(-1, -1, 1, 1);
+    const QRect pixels = PixelsAround(*drawn);
     if (Holds(clip, pixels) && Holds(*appliedClip_, pixels)) return true;
   }
-  if (clip)
+  if (clip) {
+    ResetTransform(painter_);
     painter_.setClipRegion(*clip);
-  else
+  } else
     painter_.setClipping(false);
   appliedClip_ = std::move(clip);
   return true;
 }
 
 void RecordPlayer::DrawInDevicePixels(const MetaRecord& record, const DrawingState& state) {
-  if (!painter_.combinedTransform().isIdentity()) painter_.resetTransform();
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.setBrush(Qt::NoBrush);
+  // Text sets the transform and hints it needs, left alone where they stand;
+  // a rectangle sets the brush its bands need, which a PDF then gets once
+  // for the frames that follow one another.
+  if (!std::holds_alternative<TextRecord>(record)) PrepareDevicePixels(state);
+  if (!std::holds_alternative<RectangleRecord>(record)) painter_.setBrush(Qt::NoBrush);
+  std::visit(RecordDrawer(*this, state), record);
+}
+
+void RecordPlayer::PrepareDevicePixels(const DrawingState& state) {
+  ResetTransform(painter_);
+  if (painter_.testRenderHint(QPainter::Antialiasing))
+    painter_.setRenderHint(QPainter::Antialiasing, false);
   if (painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
     painter_.setCompositionMode(PenComposition(state.pen.mode));
-  std::visit(RecordDrawer(*this, state), record);
+}
+
+bool RecordPlayer::HoldText(const MetaRecord& record, const DrawingState& state) {
+  const auto* text = std::get_if<TextRecord>(&record);
+  if (!text) return false;
+  const TextRun& r = *text->run;
+  const std::shared_ptr<const LineLayout> line =
+      SharedLineLayout(state.font, r.text, (r.options & TEXT_PREFIX) != 0);
+  std::optional<QRectF> drawn =
+      TextDrawn(*line, state, TextCellToDevice(state, text->origin) * base_);
+  if (!drawn) return false;
+  if (r.options & ETO_OPAQUE) *drawn |= QRectF(DeviceRect(LogicalToDevice(state) * base_, r.rect));
+  heldTexts_.push_back({text, line, state, PixelsAround(*drawn)});
+  return true;
+}
+
+void RecordPlayer::ReleaseHeldTexts(const DrawingState& state, const std::optional<QRectF>& drawn) {
+  if (heldTexts_.empty()) return;
+  if (drawn) {
+    const QRect pixels = PixelsAround(*drawn);
+    if (std::none_of(heldTexts_.begin(), heldTexts_.end(),
+                     [&](const HeldText& text) { return text.pixels.intersects(pixels); }))
+      return;
+  }
+  DrawHeldTexts();
+  PrepareDevicePixels(state);
+}
+
+void RecordPlayer::DrawHeldTexts() {
+  std::vector<HeldText> texts;
+  texts.swap(heldTexts_);
+  for (const HeldText& text : texts) {
+    painter_.setBrush(Qt::NoBrush);
+    RecordDrawer(*this, text.state).DrawText(*text.record, *text.line);
+  }
 }
 
 bool RecordPlayer::Draws(const MetaRecord& record) {
@@ -431,15 +504,23 @@ void RecordPlayer::Draw(const MetaRecord& record, const DrawingState& state) {
 }
 
 // One saved painter state for the whole list: the records after the first
-// set only what they change, a PDF gets no graphics state per record.
+// set only what they change, a PDF gets no graphics state per record. Into a
+// PDF, text whose glyphs are known is held back until a record draws where
+// it is, or until the end: the texts then go one after the other under one
+// transform, and the shapes between them under another.
 void RecordPlayer::Play(const DisplayList& list) {
   DrawingState state;
   painter_.save();
   appliedClip_ = clipInForce_;
+  const bool holdsText = painter_.paintEngine()->type() == QPaintEngine::Pdf;
   for (const MetaRecord& record : list.Records()) {
-    if (Draws(record)) DrawInDevicePixels(record, state);
+    if (Draws(record) && !(holdsText && HoldText(record, state))) {
+      if (std::holds_alternative<TextRecord>(record)) DrawHeldTexts();
+      DrawInDevicePixels(record, state);
+    }
     ApplyRecord(state, record);
   }
+  DrawHeldTexts();
   painter_.restore();
   appliedClip_ = clipInForce_;
 }

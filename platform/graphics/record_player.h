@@ -9,17 +9,23 @@
 // The outer clip (painter device pixels) limits everything the player draws;
 // a state's clip is intersected with it. The painter's clip is changed only
 // where it would cut something of what a record draws (a PDF writes every
-// change as a clip path with a graphics state). A nested picture is played
+// change as a clip path with a graphics state); into a PDF, Play holds text
+// back past the shapes after it that it does not meet, so that texts and
+// shapes each come in runs under one transform. A nested picture is played
 // with the frame of the picture mapped onto the transformed target rectangle:
 // a rectangle with swapped corners mirrors it, both swapped turn it by 180°.
 #pragma once
 
 #include <QPainter>
 #include <QRegion>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/graphics/display_list.h"
 #include "platform/graphics/drawing_state.h"
+
+class LineLayout;
 
 class RecordPlayer {
  public:
@@ -42,9 +48,18 @@ class RecordPlayer {
  private:
   friend struct RecordDrawer;
   static bool Draws(const MetaRecord& record);
-  // Draws a record with the painter in device pixels, leaving the painter's
-  // transform, hints, brush and clip as the record needed them.
+  // Draws a record with the painter in device pixels (text in the transform
+  // of its glyphs), leaving the painter's transform, hints, brush and clip as
+  // the record needed them.
   void DrawInDevicePixels(const MetaRecord& record, const DrawingState& state);
+  // The painter in device pixels, unsmoothed, composing as State's pen.
+  void PrepareDevicePixels(const DrawingState& state);
+  // Holds back a text record whose drawn pixels are known; false for others.
+  bool HoldText(const MetaRecord& record, const DrawingState& state);
+  // Draws the held texts before what is drawn within Drawn (device pixels;
+  // none: anywhere) where they meet, then prepares the painter for State.
+  void ReleaseHeldTexts(const DrawingState& state, const std::optional<QRectF>& drawn);
+  void DrawHeldTexts();
   // The clip of a state: the outer clip and the state's, device pixels.
   std::optional<QRegion> ClipOf(const DrawingState& state) const;
   // Sets the painter clip for the state, narrowed to Box where given, unless
@@ -60,6 +75,13 @@ class RecordPlayer {
   std::optional<std::optional<QRegion>> clipInForce_;
   // The clip this player last set (none: clipping off); unknown while empty.
   std::optional<std::optional<QRegion>> appliedClip_;
+  struct HeldText {
+    const TextRecord* record;
+    std::shared_ptr<const LineLayout> line;
+    DrawingState state;
+    QRect pixels;  // device pixels it may paint
+  };
+  std::vector<HeldText> heldTexts_;
 };
 
 // The painter's clip in device pixels; none when it does not clip.

@@ -6,6 +6,7 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/graphics/glyph_outlines.h"
 
@@ -58,6 +59,74 @@ QRectF GlyphBounds(const QList<QGlyphRun>& runs) {
   return QRectF(QPointF(left - 1, top - 1), QPointF(right + 1, bottom + 1));
 }
 
+// Glyph positions are kept within this many pixels of the painter's origin:
+// Qt holds them in 1/64 pixels in 32 bits.
+constexpr double kLargestRunOrigin = 1 << 22;
+// The farthest, in device pixels, a line's cell goes to a whole design unit.
+constexpr double kLargestCellShift = 0.125;
+// Fonts kept at another size, per thread.
+constexpr size_t kSizedFonts = 8;
+
+// A transform set again costs a graphics state in a PDF.
+void SetTransform(QPainter& painter, const QTransform& transform) {
+  if (painter.worldTransform() != transform) painter.setTransform(transform);
+}
+
+// Font at another pixel size, kept for the next lines: Qt makes a font engine
+// for each size set. Per thread, as Qt's font engines are, and never freed,
+// as the fonts would otherwise outlive Qt's font database.
+QRawFont Sized(const QRawFont& font, double pixelSize) {
+  if (font.pixelSize() == pixelSize) return font;
+  struct Entry {
+    QRawFont from;
+    QRawFont to;
+  };
+  thread_local auto* const sized = new std::vector<Entry>;
+  for (const Entry& entry : *sized)
+    if (entry.from == font && entry.to.pixelSize() == pixelSize) return entry.to;
+  QRawFont to = font;
+  to.setPixelSize(pixelSize);
+  if (sized->size() == kSizedFonts) sized->erase(sized->begin());
+  sized->push_back({font, to});
+  return to;
+}
+
+// Runs into a PDF, Glyphs mapping reference pixels to the painter's device:
+// at the design size of the first run's font (its units per em in pixels),
+// where positions in design units are whole numbers, which a PDF writes
+// shorter; under a transform of only the scale and turn, the same for every
+// line of the font on a page, the runs placed at the cell, so that the PDF
+// writes a graphics state for a run of lines instead of one each. The cell
+// goes to the nearest design unit where that moves it by kLargestCellShift at
+// most, which keeps the line's first position whole too. False, drawing
+// nothing, where the positions would not fit Qt's fixed point.
+bool DrawIntoPdf(QPainter& painter, const QTransform& glyphs, const QList<QGlyphRun>& runs,
+                 double baseline) {
+  if (runs.isEmpty()) return true;
+  const double factor = runs.front().rawFont().unitsPerEm() / kReferencePixelSize;
+  const QTransform turn(glyphs.m11(), glyphs.m12(), glyphs.m21(), glyphs.m22(), 0, 0);
+  bool invertible = false;
+  const QPointF exact =
+      (turn.inverted(&invertible).map(QPointF(glyphs.dx(), glyphs.dy())) + QPointF(0, baseline)) *
+      factor;
+  const double unit =
+      std::max(std::hypot(turn.m11(), turn.m12()), std::hypot(turn.m21(), turn.m22())) / factor;
+  const QPointF at =
+      unit <= 2 * kLargestCellShift ? QPointF(std::round(exact.x()), std::round(exact.y())) : exact;
+  if (!invertible || !(factor > 0) || !(std::abs(at.x()) < kLargestRunOrigin) ||
+      !(std::abs(at.y()) < kLargestRunOrigin))
+    return false;
+  SetTransform(painter, QTransform::fromScale(1 / factor, 1 / factor) * turn);
+  for (QGlyphRun run : runs) {
+    run.setRawFont(Sized(run.rawFont(), kReferencePixelSize * factor));
+    QList<QPointF> positions = run.positions();
+    for (QPointF& position : positions) position *= factor;
+    run.setPositions(positions);
+    painter.drawGlyphRun(at, run);
+  }
+  return true;
+}
+
 }  // namespace
 
 LineLayout::LineLayout(const LOGFONTA& logFont, std::string_view utf8, bool prefix)
@@ -95,10 +164,14 @@ double LineLayout::Width() const { return width_ * scale_ * metrics_.stretch; }
 
 double LineLayout::Height() const { return metrics_.ascent + metrics_.descent; }
 
-void LineLayout::Draw(QPainter& painter, const QColor& color) const {
+void LineLayout::Draw(QPainter& painter, const QTransform& cell, const QColor& color) const {
   if (layout_->lineCount() == 0) return;
-  painter.scale(scale_ * metrics_.stretch, scale_);
   painter.setPen(color);
+  const QTransform glyphs = QTransform::fromScale(scale_ * metrics_.stretch, scale_) * cell;
+  if (painter.paintEngine()->type() == QPaintEngine::Pdf &&
+      DrawIntoPdf(painter, glyphs, Runs(), baseline_))
+    return;
+  SetTransform(painter, glyphs);
   if (painter.paintEngine()->type() == QPaintEngine::Raster &&
       NeedsGlyphOutlines(painter, kReferencePixelSize)) {
     FillGlyphOutlines(painter, QPointF(0, baseline_), Runs(), color);

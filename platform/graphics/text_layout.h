@@ -5,10 +5,11 @@
 // sizes the raster engine caches, and into a PDF, the line is drawn from its
 // glyph runs, taken from the layout on first use: a PDF gets one text object
 // per run instead of one per script item, its text still text through the
-// embedded font's character map. Larger glyphs on an image and other painters
-// (SVG) get it through the text layout, which passes the characters on with
-// the glyphs; glyphs the raster engine cannot draw well (glyph_outlines.h)
-// are filled as outlines.
+// embedded font's character map, at the font's design size, where glyph
+// positions are whole design units. Larger glyphs on an image and other
+// painters (SVG) get it through the text layout, which passes the characters
+// on with the glyphs; glyphs the raster engine cannot draw well
+// (glyph_outlines.h) are filled as outlines.
 #pragma once
 
 #include <QGlyphRun>
@@ -32,9 +33,11 @@ class LineLayout {
   double Height() const;  // cell height (ascent + descent), logical units
   const FontMetrics& Metrics() const { return metrics_; }
 
-  // Draws the line with its cell's top-left corner at the origin of the
-  // painter's current transform, whose unit is one logical unit.
-  void Draw(QPainter& painter, const QColor& color) const;
+  // Draws the line with its cell's top-left corner at the origin of Cell,
+  // which maps logical units to the painter's coordinates; the painter's
+  // transform is left as the glyphs needed it (into a PDF, one shared by
+  // the lines of the font on the page).
+  void Draw(QPainter& painter, const QTransform& cell, const QColor& color) const;
 
   // A rectangle, relative to the cell's top-left corner in logical units,
   // that holds every glyph Draw paints, found from the glyphs' outlines on

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <string>
 
+#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile_canvas.h"
 #include "tests/engine/print_fixture.h"
 #include "tests/printing/pdf_pages.h"
 
@@ -123,5 +125,46 @@ TEST_F(PrintTest, TextStickingOutOfItsBoxIsCutThereAndTheNextLineIsWhole) {
     const QRect whole = InkIn(*sheet, secondBand);
     EXPECT_GT(whole.right(), ToPixels(800));
     EXPECT_GT(whole.height(), ToPixels(25));
+  }
+}
+
+// Into a PDF, text goes after the shapes that follow it only where they do
+// not meet: a picture of a white fill and a white fill drawn over the starts
+// of two lines still hide them, and a frame drawn elsewhere leaves the rest
+// whole.
+TEST_F(PrintTest, ShapesDrawnOverTextHideItInThePdf) {
+  if (!PdfToolsInstalled()) GTEST_SKIP() << "poppler's pdfinfo and pdftoppm are not installed";
+  TMetafile white;
+  white.SetMMWidth(50);
+  white.SetMMHeight(15);
+  {
+    TMetafileCanvas canvas(&white, nullptr);
+    canvas.Brush()->SetColor(clWhite);
+    canvas.FillRect(TRect(0, 0, white.Width(), white.Height()));
+  }
+  auto* prev = new PrintProbe(&form_);
+  prev->BeginDoc();
+  prev->SetFontName("ＭＳ ゴシック");
+  prev->SetFontSize(10);
+  const std::string text = "請求書 Invoice　合計金額 delivery 株式会社";
+  prev->DrawTextLT(150, 1950, 150, 194, text);
+  prev->DrawTextLT(150, 1950, 450, 494, text);
+  prev->Canvas()->StretchDraw(TRect(100, 400, 600, 550), &white);
+  prev->Canvas()->Brush()->SetStyle(bsSolid);
+  prev->Canvas()->Brush()->SetColor(clWhite);
+  prev->Canvas()->FillRect(TRect(100, 100, 600, 250));
+  prev->DrawRectangle(150, 1950, 700, 800);
+  prev->EndDoc();
+  prev->Print();
+  const QImage printed = RenderPdfPage(jobs_.OnlyPdf(), 1, kRenderDpi);
+  ASSERT_FALSE(printed.isNull());
+  for (const int top : {100, 400}) {
+    SCOPED_TRACE("line under the cover at " + std::to_string(top));
+    const QRect covered(QPoint(ToPixels(110), ToPixels(top + 10)),
+                        QPoint(ToPixels(590), ToPixels(top + 140)));
+    const QRect uncovered(QPoint(ToPixels(610), ToPixels(top + 10)),
+                          QPoint(ToPixels(1900), ToPixels(top + 140)));
+    EXPECT_TRUE(InkIn(printed, covered).isEmpty());
+    EXPECT_GT(InkIn(printed, uncovered).width(), ToPixels(200));
   }
 }

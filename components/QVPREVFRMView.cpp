@@ -87,6 +87,10 @@ void TqvPrevForm::PlaceImage(const TqvImageBounds& bounds) {
 
 void TqvPrevForm::PlaceFrame() {
   if (!Image1->Visible()) return;
+  // The scroll range follows once frame and shadow are placed: a range that
+  // shrank in between would scroll the image and the shadow away from the
+  // frame placed after them.
+  ScrollBox1->DisableAutoRange();
   const TRect image = Image1->BoundsRect();
   const TRect shadow = ShadowBounds(image);
   Shape2->SetBounds(shadow.Left, shadow.Top, shadow.Width(), shadow.Height());
@@ -94,6 +98,7 @@ void TqvPrevForm::PlaceFrame() {
   Shape1->StyleChanged();
   const TRect frame = FrameBounds(image);
   Shape1->SetBounds(frame.Left, frame.Top, frame.Width(), frame.Height());
+  ScrollBox1->EnableAutoRange();
   if (FPrev->OnResize) FPrev->OnResize(this, FPrev->FCurrentPage);
   if (FExtendedView) FExtendedView->ViewChanged();
 }

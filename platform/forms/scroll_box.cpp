@@ -150,7 +150,11 @@ bool TScrollBox::MouseHWheel(TShiftState, int wheelDelta, TPoint) {
 }
 
 void TScrollBox::ChildrenChanged() {
-  if (autoScroll_) UpdateBars();
+  if (autoScroll_ && autoRangeHeld_ == 0) UpdateBars();
+}
+
+void TScrollBox::EnableAutoRange() {
+  if (autoRangeHeld_ > 0 && --autoRangeHeld_ == 0) ChildrenChanged();
 }
 
 void TScrollBox::Resized() {

@@ -39,6 +39,11 @@ class TScrollBox : public TWinControl, private ScrollBarHost {
   void ScrollBy(int dx, int dy);
 
   void ChildrenChanged() override;
+  // Between these, moving children leaves the ranges as they are; the last
+  // EnableAutoRange brings them up to date at once, so that children placed
+  // together scroll together.
+  void DisableAutoRange() { ++autoRangeHeld_; }
+  void EnableAutoRange();
   // A sideways wheel tilt scrolls the horizontal bar by the system's wheel
   // lines of the bar's Increment per notch.
   bool MouseHWheel(TShiftState shift, int wheelDelta, TPoint mousePos) override;
@@ -64,4 +69,5 @@ class TScrollBox : public TWinControl, private ScrollBarHost {
   bool autoScroll_ = true;
   TFormBorderStyle borderStyle_ = bsSingle;
   bool updating_ = false;
+  int autoRangeHeld_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "components/QVPREVFRMFit.h"
 #include "platform/forms/application.h"
@@ -234,3 +235,23 @@ TEST_F(ViewTest, AResizeRefitsUnlessZoomed) {
 }
 
 }  // namespace
+
+// Zooming out of a scrolled page shrinks the scroll range, which scrolls the
+// children back: frame and shadow stay around the image at every step.
+TEST_F(ViewTest, FrameAndShadowStayAroundTheImageWhenZoomingOutScrolled) {
+  Record(1);
+  CreateWindow();
+  ShowWindow();
+  for (int i = 0; i < 6; ++i) window_->ZoomUpBtnClick(nullptr);
+  window_->ScrollBox1->VertScrollBar()->SetPosition(240);
+  for (int step = 1; step <= 9; ++step) {
+    window_->ZoomDownBtnClick(nullptr);
+    SCOPED_TRACE("zoom-out step " + std::to_string(step));
+    const TRect image = BoundsOf(window_->Image1);
+    EXPECT_EQ(BoundsOf(window_->Shape1),
+              Rect(image.Left - 1, image.Top - 1, image.Right, image.Bottom));
+    EXPECT_EQ(BoundsOf(window_->Shape2),
+              Rect(image.Left + 2, image.Top + 2, image.Right + 4, image.Bottom + 4));
+  }
+  EXPECT_EQ(window_->ScrollBox1->VertScrollBar()->Position(), 0);
+}

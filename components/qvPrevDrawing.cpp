@@ -51,8 +51,7 @@ void TCustomqvPrev::DrawText(int x1, int x2, int y1, int y2, const std::string& 
 }
 
 void TCustomqvPrev::FixFontWidth(TCanvas* canvas) {
-  LOGFONTA font{};
-  if (GetObjectA(canvas->Font()->Handle(), sizeof font, &font) != sizeof font) return;
+  LOGFONTA font = canvas->Font()->LogFont();
   if (font.lfWidth != 0) return;
   // The metrics depend on the selected font and the device: every page starts
   // with the same font on the same device, measured once.

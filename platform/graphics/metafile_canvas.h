@@ -24,3 +24,7 @@ class TMetafileCanvas : public TCanvas {
   TMetafile* metafile_;
   std::unique_ptr<RecordingDeviceContext> recorder_;
 };
+
+// What a canvas for ReferenceDevice that records nothing does to Metafile when
+// it is freed, without making one.
+void CloseEmptyRecording(TMetafile* metafile, HDC referenceDevice);

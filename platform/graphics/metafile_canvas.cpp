@@ -1,7 +1,5 @@
 #include "platform/graphics/metafile_canvas.h"
 
-#include "platform/graphics/recording_device_context.h"
-
 namespace {
 
 DeviceCaps ReferenceCaps(HDC referenceDevice) {
@@ -16,14 +14,13 @@ void CloseRecording(TMetafile* metafile, RecordingDeviceContext& recorder) {
 }  // namespace
 
 TMetafileCanvas::TMetafileCanvas(TMetafile* metafile, HDC referenceDevice)
-    : metafile_(metafile),
-      recorder_(std::make_unique<RecordingDeviceContext>(ReferenceCaps(referenceDevice))) {
-  SetHandle(recorder_.get());
+    : metafile_(metafile), recorder_(ReferenceCaps(referenceDevice)) {
+  SetHandle(&recorder_);
 }
 
 TMetafileCanvas::~TMetafileCanvas() {
   SetHandle(nullptr);
-  CloseRecording(metafile_, *recorder_);
+  CloseRecording(metafile_, recorder_);
 }
 
 void CloseEmptyRecording(TMetafile* metafile, HDC referenceDevice) {

@@ -38,7 +38,7 @@ int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format)
   const LineArray<std::string_view> lines =
       (format & DT_SINGLELINE) ? LineArray<std::string_view>{all} : SplitLines(all);
   const LOGFONTA& font = dc->State().font;
-  const TEXTMETRICA tm = ToTextMetrics(font, MeasureFont(font));
+  const TEXTMETRICA tm = MeasureTextMetrics(font);
   const bool prefix = !(format & DT_NOPREFIX);
   const int lineHeight = tm.tmHeight;
   const int textHeight = lineHeight * int(lines.size());

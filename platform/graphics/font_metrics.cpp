@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -177,4 +178,15 @@ TEXTMETRICA ToTextMetrics(const LOGFONTA& logFont, const FontMetrics& m) {
   tm.tmPitchAndFamily = BYTE(0x06 | ((logFont.lfPitchAndFamily & 3) == FIXED_PITCH ? 0 : 1));
   tm.tmCharSet = logFont.lfCharSet;
   return tm;
+}
+
+TEXTMETRICA MeasureTextMetrics(const LOGFONTA& logFont) {
+  struct Measured {
+    LOGFONTA font;
+    TEXTMETRICA metrics;
+  };
+  thread_local std::optional<Measured> last;
+  if (!last || std::memcmp(&last->font, &logFont, sizeof logFont) != 0)
+    last = Measured{logFont, ToTextMetrics(logFont, MeasureFont(logFont))};
+  return last->metrics;
 }

@@ -6,7 +6,6 @@
 #include "components/qvPrev.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/drawing_functions.h"
-#include "platform/graphics/font_handles.h"
 
 TMetafileCanvas& TCustomqvPrev::OpenCanvas(const char* operation) const {
   if (!FCanvas)
@@ -51,8 +50,7 @@ void TCustomqvPrev::DrawText(int x1, int x2, int y1, int y2, const std::string& 
 }
 
 void TCustomqvPrev::FixFontWidth(TCanvas* canvas) {
-  LOGFONTA font{};
-  if (GetObjectA(canvas->Font()->Handle(), sizeof font, &font) != sizeof font) return;
+  const LOGFONTA& font = canvas->Font()->LogFont();
   if (font.lfWidth != 0) return;
   // The metrics depend on the selected font and the device: every page starts
   // with the same font on the same device, measured once.
@@ -73,6 +71,5 @@ void TCustomqvPrev::FixFontWidth(TCanvas* canvas) {
   }
   const TEXTMETRICA& metrics = last->metrics;
   if (metrics.tmHeight == 0) return;
-  font.lfWidth = (-font.lfHeight * metrics.tmAveCharWidth) / metrics.tmHeight;
-  canvas->Font()->SetHandle(CreateFontIndirectA(&font));
+  canvas->Font()->SetWidth((-font.lfHeight * metrics.tmAveCharWidth) / metrics.tmHeight);
 }

@@ -6,11 +6,7 @@
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/graphic.h"
 
-TCanvas::TCanvas()
-    : font_(std::make_unique<TFont>()),
-      pen_(std::make_unique<TPen>()),
-      brush_(std::make_unique<TBrush>()),
-      copyMode_(cmSrcCopy) {}
+TCanvas::TCanvas() = default;
 
 TCanvas::TCanvas(HDC dc) : TCanvas() { dc_ = dc; }
 
@@ -31,21 +27,21 @@ HDC TCanvas::Handle() {
 
 DeviceContext& TCanvas::RequireContext() {
   if (!dc_) throw EInvalidOperation("Canvas does not allow drawing");
-  const LOGFONTA& font = font_->LogFont();
+  const LOGFONTA& font = font_.LogFont();
   if (!selectedFont_ || std::memcmp(selectedFont_.get(), &font, sizeof font) != 0) {
     selectedFont_ = std::make_shared<const LOGFONTA>(font);
     dc_->Emit(SelectFontRecord{selectedFont_});
   }
-  if (selectedFontColor_ != font_->Color()) {
-    dc_->Emit(SetTextColorRecord{font_->Color()});
-    selectedFontColor_ = font_->Color();
+  if (selectedFontColor_ != font_.Color()) {
+    dc_->Emit(SetTextColorRecord{font_.Color()});
+    selectedFontColor_ = font_.Color();
   }
-  if (selectedPen_ != pen_->Data()) {
-    dc_->Emit(SelectPenRecord{pen_->Data()});
-    selectedPen_ = pen_->Data();
+  if (selectedPen_ != pen_.Data()) {
+    dc_->Emit(SelectPenRecord{pen_.Data()});
+    selectedPen_ = pen_.Data();
   }
-  if (selectedBrush_ != brush_->Data()) {
-    const BrushData& brush = brush_->Data();
+  if (selectedBrush_ != brush_.Data()) {
+    const BrushData& brush = brush_.Data();
     dc_->Emit(SelectBrushRecord{brush});
     dc_->Emit(SetBkColorRecord{brush.color});
     dc_->Emit(SetBkModeRecord{brush.style == bsSolid ? OPAQUE : TRANSPARENT});
@@ -69,7 +65,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::FillRect(const TRect& rect) {
-  RequireContext().Emit(FillRectRecord{rect, brush_->Data()});
+  RequireContext().Emit(FillRectRecord{rect, brush_.Data()});
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
@@ -82,7 +78,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 void TCanvas::TextRect(const TRect& rect, int x, int y, const std::string& text) {
   DeviceContext& dc = RequireContext();
   unsigned options = unsigned(textFlags_) | ETO_CLIPPED;
-  if (brush_->Style() != bsClear) options |= ETO_OPAQUE;
+  if (brush_.Style() != bsClear) options |= ETO_OPAQUE;
   dc.Emit(TextRecord{TPoint(x, y), text, options, rect});
 }
 

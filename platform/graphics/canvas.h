@@ -49,9 +49,9 @@ class TCanvas : public TPersistent {
   void SetHandle(HDC dc);
   bool HandleAllocated() const { return dc_ != nullptr; }
 
-  TFont* Font() { return font_.get(); }
-  TPen* Pen() { return pen_.get(); }
-  TBrush* Brush() { return brush_.get(); }
+  TFont* Font() { return &font_; }
+  TPen* Pen() { return &pen_; }
+  TBrush* Brush() { return &brush_; }
   TCopyMode CopyMode() const { return copyMode_; }
   void SetCopyMode(TCopyMode mode) { copyMode_ = mode; }
   // ExtTextOut options used by TextOut and TextRect (ETO_* values).
@@ -92,10 +92,10 @@ class TCanvas : public TPersistent {
 
  private:
   HDC dc_ = nullptr;
-  std::unique_ptr<TFont> font_;
-  std::unique_ptr<TPen> pen_;
-  std::unique_ptr<TBrush> brush_;
-  TCopyMode copyMode_;
+  TFont font_;
+  TPen pen_;
+  TBrush brush_;
+  TCopyMode copyMode_ = cmSrcCopy;
   int textFlags_ = 0;
   // What was last selected into the context by this canvas.
   std::shared_ptr<const LOGFONTA> selectedFont_;

@@ -1,8 +1,8 @@
 // DrawTextA: lines of text aligned in a rectangle, each line one text record.
+#include <QVarLengthArray>
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/font_metrics.h"
@@ -10,9 +10,13 @@
 
 namespace {
 
+// Room for the lines of a text without allocating: most texts have one.
+template <class T>
+using LineArray = QVarLengthArray<T, 8>;
+
 // Splits at CR LF, LF or CR.
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
+LineArray<std::string_view> SplitLines(std::string_view text) {
+  LineArray<std::string_view> lines;
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' || text[i] == '\n') {
@@ -31,19 +35,19 @@ int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format)
   if (!dc || !rect || (!text && length != 0)) return 0;
   const std::string_view all =
       length < 0 ? std::string_view(text) : std::string_view(text ? text : "", size_t(length));
-  const std::vector<std::string_view> lines =
-      (format & DT_SINGLELINE) ? std::vector<std::string_view>{all} : SplitLines(all);
+  const LineArray<std::string_view> lines =
+      (format & DT_SINGLELINE) ? LineArray<std::string_view>{all} : SplitLines(all);
   const LOGFONTA& font = dc->State().font;
-  const TEXTMETRICA tm = ToTextMetrics(font, MeasureFont(font));
+  const TEXTMETRICA tm = MeasureTextMetrics(font);
   const bool prefix = !(format & DT_NOPREFIX);
   const int lineHeight = tm.tmHeight;
   const int textHeight = lineHeight * int(lines.size());
 
   // Widths only when something is aligned by them.
-  std::vector<int> widths(lines.size());
+  LineArray<int> widths(lines.size(), 0);
   int widest = 0;
   if (format & (DT_CALCRECT | DT_RIGHT | DT_CENTER)) {
-    for (size_t i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
       widths[i] = int(std::lround(SharedLineLayout(font, lines[i], prefix)->Width()));
       widest = std::max(widest, widths[i]);
     }
@@ -64,7 +68,7 @@ int DrawTextA(HDC dc, const char* text, int length, RECT* rect, unsigned format)
   }
   unsigned options = (format & DT_NOCLIP) ? 0 : ETO_CLIPPED;
   if (prefix) options |= TEXT_PREFIX;
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (qsizetype i = 0; i < lines.size(); ++i) {
     int left = rect->Left;
     if (format & DT_RIGHT)
       left = rect->Right - widths[i];

@@ -148,7 +148,7 @@ BOOL LineTo(HDC dc, int x, int y) {
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
   if (!dc || !metrics) return FALSE_;
   const LOGFONTA& font = dc->State().font;
-  *metrics = ToTextMetrics(font, MeasureFont(font));
+  *metrics = MeasureTextMetrics(font);
   return TRUE_;
 }
 

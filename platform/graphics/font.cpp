@@ -131,6 +131,12 @@ void TFont::SetHandle(HFONT handle) {
   logFont_ = adopted;
 }
 
+void TFont::SetWidth(int width) {
+  if (width == logFont_.lfWidth) return;
+  ReleaseHandle();
+  logFont_.lfWidth = width;
+}
+
 void TFont::Assign(const TPersistent* source) {
   if (auto* font = dynamic_cast<const TFont*>(source)) {
     if (font == this) return;

@@ -63,6 +63,9 @@ class TFont : public TPersistent {
 
   HFONT Handle() const;
   void SetHandle(HFONT handle);
+  // The explicit width (0: none) that adopting a handle made from the font's
+  // record with this lfWidth would give, without making one.
+  void SetWidth(int width);
 
   // The record the font stands for (with an explicit width if its handle has
   // one).

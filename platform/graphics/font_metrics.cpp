@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -92,18 +93,27 @@ struct FaceKey {
     if (const int order = std::memcmp(a.face, b.face, LF_FACESIZE)) return order < 0;
     return std::tie(a.weight, a.italic, a.pitch) < std::tie(b.weight, b.italic, b.pitch);
   }
+  friend bool operator==(const FaceKey& a, const FaceKey& b) {
+    return std::memcmp(a.face, b.face, LF_FACESIZE) == 0 &&
+           std::tie(a.weight, a.italic, a.pitch) == std::tie(b.weight, b.italic, b.pitch);
+  }
 };
 
 // Design metrics by face, weight and slant; reading the tables is the slow
-// part and a page uses few fonts.
+// part and a page uses few fonts. Entries stay for the life of the process,
+// so a thread keeps the one it asked for last and asks the cache only for
+// another face.
 const DesignMetrics& CachedDesignMetrics(const LOGFONTA& logFont) {
   static std::mutex mutex;
   static std::map<FaceKey, DesignMetrics> cache;
+  thread_local const std::pair<const FaceKey, DesignMetrics>* last = nullptr;
   const FaceKey key(logFont);
+  if (last && last->first == key) return last->second;
   std::lock_guard lock(mutex);
   auto found = cache.find(key);
   if (found == cache.end())
     found = cache.emplace(key, ReadDesignMetrics(ReferenceFont(logFont))).first;
+  last = &*found;
   return found->second;
 }
 
@@ -168,4 +178,15 @@ TEXTMETRICA ToTextMetrics(const LOGFONTA& logFont, const FontMetrics& m) {
   tm.tmPitchAndFamily = BYTE(0x06 | ((logFont.lfPitchAndFamily & 3) == FIXED_PITCH ? 0 : 1));
   tm.tmCharSet = logFont.lfCharSet;
   return tm;
+}
+
+TEXTMETRICA MeasureTextMetrics(const LOGFONTA& logFont) {
+  struct Measured {
+    LOGFONTA font;
+    TEXTMETRICA metrics;
+  };
+  thread_local std::optional<Measured> last;
+  if (!last || std::memcmp(&last->font, &logFont, sizeof logFont) != 0)
+    last = Measured{logFont, ToTextMetrics(logFont, MeasureFont(logFont))};
+  return last->metrics;
 }

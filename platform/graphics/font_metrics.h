@@ -29,3 +29,6 @@ QFont ReferenceFont(const LOGFONTA& logFont);
 FontMetrics MeasureFont(const LOGFONTA& logFont);
 // The record's metrics in the original layout (rounded to whole logical units).
 TEXTMETRICA ToTextMetrics(const LOGFONTA& logFont, const FontMetrics& metrics);
+// ToTextMetrics of the record's own metrics; a thread keeps those of the
+// record it asked about last, since text comes in runs of one font.
+TEXTMETRICA MeasureTextMetrics(const LOGFONTA& logFont);

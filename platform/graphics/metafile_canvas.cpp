@@ -1,16 +1,29 @@
 #include "platform/graphics/metafile_canvas.h"
 
-#include "platform/graphics/recording_device_context.h"
+namespace {
+
+DeviceCaps ReferenceCaps(HDC referenceDevice) {
+  return referenceDevice ? referenceDevice->Caps() : ScreenCaps();
+}
+
+void CloseRecording(TMetafile* metafile, RecordingDeviceContext& recorder) {
+  const DeviceCaps& caps = recorder.Caps();
+  if (metafile) metafile->FinishRecording(recorder.Finish(), caps.logPixelsX, caps.logPixelsY);
+}
+
+}  // namespace
 
 TMetafileCanvas::TMetafileCanvas(TMetafile* metafile, HDC referenceDevice)
-    : metafile_(metafile),
-      recorder_(std::make_unique<RecordingDeviceContext>(referenceDevice ? referenceDevice->Caps()
-                                                                         : ScreenCaps())) {
-  SetHandle(recorder_.get());
+    : metafile_(metafile), recorder_(ReferenceCaps(referenceDevice)) {
+  SetHandle(&recorder_);
 }
 
 TMetafileCanvas::~TMetafileCanvas() {
   SetHandle(nullptr);
-  const DeviceCaps& caps = recorder_->Caps();
-  if (metafile_) metafile_->FinishRecording(recorder_->Finish(), caps.logPixelsX, caps.logPixelsY);
+  CloseRecording(metafile_, recorder_);
+}
+
+void CloseEmptyRecording(TMetafile* metafile, HDC referenceDevice) {
+  RecordingDeviceContext recorder(ReferenceCaps(referenceDevice));
+  CloseRecording(metafile, recorder);
 }

@@ -5,12 +5,9 @@
 // recorded, and its Width and Height become the frame in reference pixels.
 #pragma once
 
-#include <memory>
-
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/metafile.h"
-
-class RecordingDeviceContext;
+#include "platform/graphics/recording_device_context.h"
 
 class TMetafileCanvas : public TCanvas {
  public:
@@ -22,5 +19,9 @@ class TMetafileCanvas : public TCanvas {
 
  private:
   TMetafile* metafile_;
-  std::unique_ptr<RecordingDeviceContext> recorder_;
+  RecordingDeviceContext recorder_;
 };
+
+// What a canvas for ReferenceDevice that records nothing does to Metafile when
+// it is freed, without making one.
+void CloseEmptyRecording(TMetafile* metafile, HDC referenceDevice);

@@ -82,17 +82,33 @@ struct TPrinter::State {
     deviceMode = handle;
   }
 
-  // The device mode's public fields as the driver takes them: what it
-  // accepts of the block, its defaults for the rest.
-  DEVMODEA PublicFields() const {
+  // Use(driver, bytes, size) with the device-mode block locked.
+  template <class Use>
+  auto WithDeviceMode(Use use) const {
     const PrinterDriver& driver = Driver();
     const size_t size = GlobalSize(deviceMode);
     const auto* bytes = static_cast<const uint8_t*>(GlobalLock(deviceMode));
-    const std::vector<uint8_t> block = driver.Validate(bytes, bytes ? size : 0);
+    auto result = use(driver, bytes, bytes ? size : 0);
     if (bytes) GlobalUnlock(deviceMode);
-    DEVMODEA fields;
-    std::memcpy(&fields, block.data(), sizeof fields);
-    return fields;
+    return result;
+  }
+
+  // The device mode's public fields as the driver takes them: what it
+  // accepts of the block, its defaults for the rest.
+  DEVMODEA PublicFields() const {
+    return WithDeviceMode([](const PrinterDriver& driver, const uint8_t* bytes, size_t size) {
+      const std::vector<uint8_t> block = driver.Validate(bytes, size);
+      DEVMODEA fields;
+      std::memcpy(&fields, block.data(), sizeof fields);
+      return fields;
+    });
+  }
+
+  // The metrics under those fields.
+  DeviceCaps Metrics() const {
+    return WithDeviceMode([](const PrinterDriver& driver, const uint8_t* bytes, size_t size) {
+      return driver.BlockMetrics(bytes, size);
+    });
   }
 };
 
@@ -176,7 +192,7 @@ void TPrinter::SetPrinter(const char* device, const char*, const char*, HGLOBAL 
 HDC TPrinter::Handle() {
   PrinterIndex();
   if (!state_->deviceMode) state_->LoadDefaultDeviceMode();
-  state_->info.SetCaps(state_->Driver().Metrics(state_->PublicFields()));
+  state_->info.SetCaps(state_->Metrics());
   return &state_->info;
 }
 

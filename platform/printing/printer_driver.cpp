@@ -70,6 +70,20 @@ std::vector<uint8_t> PrinterDriver::Validate(const uint8_t* bytes, size_t size) 
   return AcceptsBlock(block) ? Merge(block) : DefaultBlock();
 }
 
+DeviceCaps PrinterDriver::BlockMetrics(const uint8_t* bytes, size_t size) const {
+  std::lock_guard lock(measuredMutex_);
+  // Blocks of the same bytes validate alike (an empty one as the defaults).
+  if (!bytes) size = 0;
+  if (!measured_ || measured_->bytes.size() != size ||
+      (size && std::memcmp(measured_->bytes.data(), bytes, size) != 0)) {
+    const std::vector<uint8_t> block = Validate(bytes, size);
+    DEVMODEA fields;
+    std::memcpy(&fields, block.data(), sizeof fields);
+    measured_ = MeasuredBlock{std::vector(bytes, bytes + size), Metrics(fields)};
+  }
+  return measured_->caps;
+}
+
 std::vector<uint8_t> PrinterDriver::Merge(const DEVMODEA& input) const {
   std::vector<uint8_t> block = DefaultBlock();
   DEVMODEA& mode = Public(block);

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/device_context.h"
@@ -42,6 +44,10 @@ class PrinterDriver {
   bool IsLandscape(const DEVMODEA& mode) const;
   // Metrics under Mode: the sheet turned for landscape, the resolution.
   DeviceCaps Metrics(const DEVMODEA& mode) const;
+  // Metrics under the block of Size bytes at Bytes as Validate takes it. The
+  // driver remembers them for the last block it was asked about: the printer
+  // object asks for every page a document sets up.
+  DeviceCaps BlockMetrics(const uint8_t* bytes, size_t size) const;
   // The paper and bin Mode selects; the defaults for codes the driver does
   // not list or fields it does not honour.
   const PaperModel& SelectedPaper(const DEVMODEA& mode) const;
@@ -58,5 +64,12 @@ class PrinterDriver {
  private:
   void Finish(std::vector<uint8_t>& block) const;
 
+  struct MeasuredBlock {
+    std::vector<uint8_t> bytes;
+    DeviceCaps caps;
+  };
+
   PrinterModel model_;
+  mutable std::mutex measuredMutex_;
+  mutable std::optional<MeasuredBlock> measured_;
 };

@@ -119,6 +119,22 @@ TEST(Font, MetricsDoNotDependOnTheDevice) {
   EXPECT_EQ(FixWidth(onScreen).lfWidth, FixWidth(onPrinter).lfWidth);
 }
 
+// Measuring one face after another gives each its own metrics, the first
+// again when it comes back.
+TEST(Font, AlternatingFacesKeepTheirOwnMetrics) {
+  LOGFONTA mono{}, gothic{};
+  mono.lfHeight = gothic.lfHeight = -100;
+  std::strcpy(mono.lfFaceName, "Courier New");
+  std::strcpy(gothic.lfFaceName, "ＭＳ Ｐゴシック");
+  const FontMetrics first = MeasureFont(mono);
+  const FontMetrics other = MeasureFont(gothic);
+  const FontMetrics again = MeasureFont(mono);
+  EXPECT_NE(other.averageWidth, first.averageWidth);
+  EXPECT_NE(other.ascent, first.ascent);
+  EXPECT_EQ(again.averageWidth, first.averageWidth);
+  EXPECT_EQ(again.ascent, first.ascent);
+}
+
 TEST(Font, PositiveHeightIsTheCellHeight) {
   DeviceContext dc{DeviceCaps{}};
   TCanvas canvas(&dc);

@@ -192,3 +192,6 @@ const char* RecordKindName(const MetaRecord& record);
 // that this thread has shared (and keeps), so that pages repeating a font or
 // a text hold it once. Other records stay as they are.
 void SharePayload(MetaRecord& record);
+// The payload for a font record: the one SharePayload would give it now when
+// there is one, else a new one.
+std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font);

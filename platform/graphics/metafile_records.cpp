@@ -70,9 +70,13 @@ std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font) {
   return std::make_shared<const LOGFONTA>(font);
 }
 
-void SharePayload(MetaRecord& record) {
-  if (auto* font = std::get_if<SelectFontRecord>(&record))
-    RecentFonts().Share(font->font);
-  else if (auto* text = std::get_if<TextRecord>(&record))
-    RecentTexts().Share(text->run);
+void SharePayloads(std::vector<MetaRecord>& records) {
+  RecentPayloads<LOGFONTA>& fonts = RecentFonts();
+  RecentPayloads<TextRun>& texts = RecentTexts();
+  for (MetaRecord& record : records) {
+    if (auto* font = std::get_if<SelectFontRecord>(&record))
+      fonts.Share(font->font);
+    else if (auto* text = std::get_if<TextRecord>(&record))
+      texts.Share(text->run);
+  }
 }

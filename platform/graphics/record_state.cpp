@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/graphics/device_context.h"
+
 namespace {
 
 struct StateChanger {
@@ -78,4 +80,11 @@ bool SetsIndependentValue(const MetaRecord& record) {
 
 void ApplyRecord(DrawingState& state, const MetaRecord& record) {
   std::visit(StateChanger{state}, record);
+}
+
+// Here, with the visitors it runs, so that they are inlined into it.
+void DeviceContext::Emit(const MetaRecord& record) {
+  if (!ChangesState(state_, record)) return;
+  Output(record);
+  ApplyRecord(state_, record);
 }

@@ -68,16 +68,6 @@ bool ChangesState(const DrawingState& state, const MetaRecord& record) {
   return std::visit(ChangeFinder{state}, record);
 }
 
-bool SetsIndependentValue(const MetaRecord& record) {
-  return std::holds_alternative<SetBkModeRecord>(record) ||
-         std::holds_alternative<SetBkColorRecord>(record) ||
-         std::holds_alternative<SetTextColorRecord>(record) ||
-         std::holds_alternative<SelectPenRecord>(record) ||
-         std::holds_alternative<SelectBrushRecord>(record) ||
-         std::holds_alternative<SelectFontRecord>(record) ||
-         std::holds_alternative<MoveToRecord>(record);
-}
-
 void ApplyRecord(DrawingState& state, const MetaRecord& record) {
   std::visit(StateChanger{state}, record);
 }

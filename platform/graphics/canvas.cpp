@@ -29,7 +29,7 @@ DeviceContext& TCanvas::RequireContext() {
   if (!dc_) throw EInvalidOperation("Canvas does not allow drawing");
   const LOGFONTA& font = font_.LogFont();
   if (!selectedFont_ || std::memcmp(selectedFont_.get(), &font, sizeof font) != 0) {
-    selectedFont_ = std::make_shared<const LOGFONTA>(font);
+    selectedFont_ = FontPayload(font);
     dc_->Emit(SelectFontRecord{selectedFont_});
   }
   if (selectedFontColor_ != font_.Color()) {

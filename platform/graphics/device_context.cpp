@@ -3,14 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "platform/graphics/record_state.h"
-
-void DeviceContext::Emit(const MetaRecord& record) {
-  if (!ChangesState(state_, record)) return;
-  Output(record);
-  ApplyRecord(state_, record);
-}
-
 void DeviceContext::Output(const MetaRecord&) {}
 
 int GetDeviceCaps(HDC dc, int index) {

@@ -68,10 +68,28 @@ TPoint DevicePointToLogical(const DrawingState& state, TPoint device) {
 }
 
 QRect LogicalRectToDevice(const DrawingState& state, const TRect& logical) {
+  // Pages set the same clip under the same mapping: the last conversion of
+  // this thread is given again.
+  struct Conversion {
+    int mapMode;
+    TPoint windowOrg, viewportOrg;
+    TSize windowExt, viewportExt;
+    TRect logical;
+    QRect device;
+  };
+  thread_local std::optional<Conversion> last;
+  if (last && last->logical == logical && last->mapMode == state.mapMode &&
+      last->windowOrg == state.windowOrg && last->viewportOrg == state.viewportOrg &&
+      last->windowExt == state.windowExt && last->viewportExt == state.viewportExt)
+    return last->device;
   const QTransform mapping = LogicalToDevice(state);
   const TPoint a = MapRounded(mapping, logical.TopLeft());
   const TPoint b = MapRounded(mapping, logical.BottomRight());
   const int left = std::min(a.X, b.X);
   const int top = std::min(a.Y, b.Y);
-  return QRect(left, top, std::max(a.X, b.X) - left, std::max(a.Y, b.Y) - top);
+  const QRect device(left, top, std::max(a.X, b.X) - left, std::max(a.Y, b.Y) - top);
+  last = Conversion{state.mapMode,   state.windowOrg,   state.viewportOrg,
+                    state.windowExt, state.viewportExt, logical,
+                    device};
+  return device;
 }

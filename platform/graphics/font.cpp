@@ -52,9 +52,11 @@ void TFont::SetName(const std::string& name) {
 }
 
 void TFont::SetHeight(int height) {
-  LOGFONTA changed = logFont_;
-  changed.lfHeight = height;
-  Change(changed);
+  // Change without a copy of the record to compare.
+  if (height == logFont_.lfHeight) return;
+  ReleaseHandle();
+  logFont_.lfHeight = height;
+  logFont_.lfWidth = 0;
 }
 
 int TFont::Size() const { return -MulDiv(logFont_.lfHeight, 72, pixelsPerInch_); }

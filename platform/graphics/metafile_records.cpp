@@ -29,6 +29,12 @@ bool SameValue(const TextRun& a, const TextRun& b) {
 template <class T>
 class RecentPayloads {
  public:
+  // The recent payload equal to Value, or null.
+  const std::shared_ptr<const T>* Find(const T& value) const {
+    for (const std::shared_ptr<const T>& earlier : recent_)
+      if (earlier && SameValue(*earlier, value)) return &earlier;
+    return nullptr;
+  }
   void Share(std::shared_ptr<const T>& payload) {
     if (!payload) return;
     for (const std::shared_ptr<const T>& earlier : recent_) {
@@ -47,14 +53,30 @@ class RecentPayloads {
   size_t next_ = 0;
 };
 
+RecentPayloads<LOGFONTA>& RecentFonts() {
+  thread_local RecentPayloads<LOGFONTA> fonts;
+  return fonts;
+}
+
+RecentPayloads<TextRun>& RecentTexts() {
+  thread_local RecentPayloads<TextRun> texts;
+  return texts;
+}
+
 }  // namespace
 
-void SharePayload(MetaRecord& record) {
-  if (auto* font = std::get_if<SelectFontRecord>(&record)) {
-    thread_local RecentPayloads<LOGFONTA> fonts;
-    fonts.Share(font->font);
-  } else if (auto* text = std::get_if<TextRecord>(&record)) {
-    thread_local RecentPayloads<TextRun> texts;
-    texts.Share(text->run);
+std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font) {
+  if (const std::shared_ptr<const LOGFONTA>* earlier = RecentFonts().Find(font)) return *earlier;
+  return std::make_shared<const LOGFONTA>(font);
+}
+
+void SharePayloads(std::vector<MetaRecord>& records) {
+  RecentPayloads<LOGFONTA>& fonts = RecentFonts();
+  RecentPayloads<TextRun>& texts = RecentTexts();
+  for (MetaRecord& record : records) {
+    if (auto* font = std::get_if<SelectFontRecord>(&record))
+      fonts.Share(font->font);
+    else if (auto* text = std::get_if<TextRecord>(&record))
+      texts.Share(text->run);
   }
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/graphics/brush.h"
 #include "platform/graphics/font_records.h"
@@ -188,7 +189,10 @@ static_assert(sizeof(MetaRecord) <= 32, "big record data belongs in a shared pay
 // The name of the record's kind ("TextRecord", ...), for dumps and messages.
 const char* RecordKindName(const MetaRecord& record);
 
-// Gives a font or text record the payload of an equal one among the last few
-// that this thread has shared (and keeps), so that pages repeating a font or
-// a text hold it once. Other records stay as they are.
-void SharePayload(MetaRecord& record);
+// Gives each font or text record, in order, the payload of an equal one among
+// the last few that this thread has shared (and keeps), so that pages
+// repeating a font or a text hold it once. Other records stay as they are.
+void SharePayloads(std::vector<MetaRecord>& records);
+// The payload for a font record: the one SharePayloads would give it now when
+// there is one, else a new one.
+std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/graphics/device_context.h"
+
 namespace {
 
 struct StateChanger {
@@ -66,16 +68,13 @@ bool ChangesState(const DrawingState& state, const MetaRecord& record) {
   return std::visit(ChangeFinder{state}, record);
 }
 
-bool SetsIndependentValue(const MetaRecord& record) {
-  return std::holds_alternative<SetBkModeRecord>(record) ||
-         std::holds_alternative<SetBkColorRecord>(record) ||
-         std::holds_alternative<SetTextColorRecord>(record) ||
-         std::holds_alternative<SelectPenRecord>(record) ||
-         std::holds_alternative<SelectBrushRecord>(record) ||
-         std::holds_alternative<SelectFontRecord>(record) ||
-         std::holds_alternative<MoveToRecord>(record);
-}
-
 void ApplyRecord(DrawingState& state, const MetaRecord& record) {
   std::visit(StateChanger{state}, record);
+}
+
+// Here, with the visitors it runs, so that they are inlined into it.
+void DeviceContext::Emit(const MetaRecord& record) {
+  if (!ChangesState(state_, record)) return;
+  Output(record);
+  ApplyRecord(state_, record);
 }

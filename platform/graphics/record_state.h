@@ -17,4 +17,12 @@ bool ChangesState(const DrawingState& state, const MetaRecord& record);
 // effect depends on (a selection, a colour, the background mode, the current
 // position): a later record of its kind makes it void unless something was
 // drawn in between.
-bool SetsIndependentValue(const MetaRecord& record);
+inline bool SetsIndependentValue(const MetaRecord& record) {
+  return std::holds_alternative<SetBkModeRecord>(record) ||
+         std::holds_alternative<SetBkColorRecord>(record) ||
+         std::holds_alternative<SetTextColorRecord>(record) ||
+         std::holds_alternative<SelectPenRecord>(record) ||
+         std::holds_alternative<SelectBrushRecord>(record) ||
+         std::holds_alternative<SelectFontRecord>(record) ||
+         std::holds_alternative<MoveToRecord>(record);
+}

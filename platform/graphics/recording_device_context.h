@@ -4,7 +4,7 @@
 // background mode or position that is set again before anything is drawn
 // replaces the earlier record instead of adding one. When the recording
 // closes, fonts and texts that repeat those of recent recordings take their
-// payload (SharePayload).
+// payload (SharePayloads).
 #pragma once
 
 #include <memory>
@@ -26,7 +26,7 @@ class RecordingDeviceContext : public DeviceContext {
       return none;
     }
     list_->Finish();
-    for (MetaRecord& record : list_->Records()) SharePayload(record);
+    SharePayloads(list_->Records());
     return std::move(list_);
   }
 

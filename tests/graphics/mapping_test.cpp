@@ -1,6 +1,9 @@
 // Map modes, extents, origins and the clip region in logical units.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/graphics/drawing_functions.h"
 
 namespace {
@@ -100,6 +103,40 @@ TEST(Clip, IntersectsInLogicalUnitsAndStaysWhenMappingChanges) {
   SetViewportExtEx(&dc, 100, 100, nullptr);
   EXPECT_EQ(*dc.State().clip, QRect(QPoint(100, 40), QPoint(119, 139)));
   EXPECT_EQ(IntersectClipRect(&dc, 0, 0, 10, 10), NULLREGION);
+}
+
+// The same rectangle converted under mappings that differ in one value each,
+// right after a conversion under the first: each gets its own device
+// rectangle.
+TEST(Clip, SameRectangleFollowsEachMappingValue) {
+  DrawingState base;
+  base.mapMode = MM_ANISOTROPIC;
+  base.windowExt = TSize(100, 100);
+  base.viewportExt = TSize(200, 300);
+  const std::vector<std::function<void(DrawingState&)>> changes = {
+      [](DrawingState& s) { s.mapMode = MM_ISOTROPIC; },
+      [](DrawingState& s) { s.windowOrg = TPoint(5, 0); },
+      [](DrawingState& s) { s.windowOrg = TPoint(0, 5); },
+      [](DrawingState& s) { s.viewportOrg = TPoint(7, 0); },
+      [](DrawingState& s) { s.viewportOrg = TPoint(0, 7); },
+      [](DrawingState& s) { s.windowExt = TSize(50, 100); },
+      [](DrawingState& s) { s.windowExt = TSize(100, 50); },
+      [](DrawingState& s) { s.viewportExt = TSize(400, 300); },
+      [](DrawingState& s) { s.viewportExt = TSize(200, 600); },
+  };
+  const TRect logical(10, 20, 60, 70);
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    DrawingState changed = base;
+    changes[i](changed);
+    const TPoint a = LogicalPointToDevice(changed, logical.TopLeft());
+    const TPoint b = LogicalPointToDevice(changed, logical.BottomRight());
+    LogicalRectToDevice(base, logical);
+    EXPECT_EQ(LogicalRectToDevice(changed, logical), QRect(a.X, a.Y, b.X - a.X, b.Y - a.Y));
+  }
+  // And another rectangle under the same mapping.
+  LogicalRectToDevice(base, logical);
+  EXPECT_EQ(LogicalRectToDevice(base, TRect(0, 0, 10, 10)), QRect(0, 0, 20, 30));
 }
 
 }  // namespace

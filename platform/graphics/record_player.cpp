@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/graphics/cut_fill.h"
 #include "platform/graphics/record_state.h"
@@ -91,6 +92,35 @@ QPainter::CompositionMode CopyComposition(uint32_t copyMode) {
 // in a PDF.
 void ResetTransform(QPainter& painter) {
   if (!painter.combinedTransform().isIdentity()) painter.resetTransform();
+}
+
+// Source pixels this many device pixels across are sampled here: Qt's
+// fixed-point stretch can write outside its buffer far beyond that.
+constexpr double kLargestQtMagnification = 256;
+
+// Image under Stretch (a scale and offset) into the device pixels Visible,
+// each taking the source pixel under its centre.
+void DrawMagnified(QPainter& painter, const QImage& image, const QTransform& stretch,
+                   const QRect& visible) {
+  if (visible.isEmpty()) return;
+  const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage sampled(visible.size(), QImage::Format_ARGB32_Premultiplied);
+  auto sourcePixel = [](double device, double offset, double scale, int count) {
+    const double at = std::floor((device + 0.5 - offset) / scale);
+    return int(std::clamp(at, 0.0, double(count - 1)));
+  };
+  std::vector<int> columns(size_t(visible.width()));
+  for (int x = 0; x < visible.width(); ++x)
+    columns[size_t(x)] =
+        sourcePixel(visible.left() + x, stretch.dx(), stretch.m11(), source.width());
+  for (int y = 0; y < visible.height(); ++y) {
+    const int row = sourcePixel(visible.top() + y, stretch.dy(), stretch.m22(), source.height());
+    const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+    auto* to = reinterpret_cast<QRgb*>(sampled.scanLine(y));
+    for (int x = 0; x < visible.width(); ++x) to[x] = from[columns[size_t(x)]];
+  }
+  painter.resetTransform();
+  painter.drawImage(visible.topLeft(), sampled);
 }
 
 bool IsBroken(TPenStyle style) {
@@ -390,8 +420,14 @@ struct RecordDrawer {
       painter.setCompositionMode(CopyComposition(r.copyMode));
     // Nearest pixel, as the original platform's default stretch mode.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setTransform(QTransform((b.x() - a.x()) / r.image.width(), 0, 0,
-                                    (b.y() - a.y()) / r.image.height(), a.x(), a.y()));
+    const QTransform stretch((b.x() - a.x()) / r.image.width(), 0, 0,
+                             (b.y() - a.y()) / r.image.height(), a.x(), a.y());
+    if (std::max(std::abs(stretch.m11()), std::abs(stretch.m22())) >= kLargestQtMagnification) {
+      const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+      DrawMagnified(painter, r.image, stretch, area & device);
+      return;
+    }
+    painter.setTransform(stretch);
     painter.drawImage(QRectF(0, 0, r.image.width(), r.image.height()), r.image);
   }
 

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "pixel_surface.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/icon.h"
+#include "platform/graphics/metafile.h"
+#include "platform/graphics/metafile_canvas.h"
 
 namespace {
 
@@ -35,6 +39,34 @@ TEST(Bitmap, StretchIntoSwappedCornersMirrors) {
   TCanvas canvas(surface.dc());
   canvas.StretchDraw(TRect(8, 0, 0, 4), &bitmap);
   EXPECT_EQ(surface.InkBounds(), QRect(6, 0, 2, 4));
+}
+
+// A bitmap magnified far beyond the device, mirrored, is played back from a
+// metafile as the source row under each pixel (Qt's own stretch fails there).
+TEST(Bitmap, HugeMirroredStretchFromAMetafileShowsTheRowUnderThePixels) {
+  TBitmap bitmap;
+  bitmap.SetSize(4, 3);
+  bitmap.Canvas()->Pen()->SetStyle(psClear);
+  const TColor rows[] = {clRed, clLime, clBlue};
+  for (int row = 0; row < 3; ++row) {
+    bitmap.Canvas()->Brush()->SetColor(rows[row]);
+    bitmap.Canvas()->FillRect(TRect(0, row, 4, row + 1));
+  }
+  TMetafile metafile;
+  metafile.SetMMWidth(847);
+  metafile.SetMMHeight(847);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    canvas.StretchDraw(TRect(14, 23278, 24, 0), &bitmap);
+  }
+  QImage image(32, 32, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    metafile.Draw(painter, QRectF(0, 0, 32, 32));
+  }
+  EXPECT_EQ(image.pixelColor(16, 4), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(20, 28), QColor(Qt::blue));
 }
 
 TEST(Bitmap, LoadingAMissingFileRaises) {

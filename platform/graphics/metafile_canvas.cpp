@@ -1,5 +1,7 @@
 #include "platform/graphics/metafile_canvas.h"
 
+#include "platform/graphics/recording_device_context.h"
+
 namespace {
 
 DeviceCaps ReferenceCaps(HDC referenceDevice) {
@@ -14,13 +16,14 @@ void CloseRecording(TMetafile* metafile, RecordingDeviceContext& recorder) {
 }  // namespace
 
 TMetafileCanvas::TMetafileCanvas(TMetafile* metafile, HDC referenceDevice)
-    : metafile_(metafile), recorder_(ReferenceCaps(referenceDevice)) {
-  SetHandle(&recorder_);
+    : metafile_(metafile),
+      recorder_(std::make_unique<RecordingDeviceContext>(ReferenceCaps(referenceDevice))) {
+  SetHandle(recorder_.get());
 }
 
 TMetafileCanvas::~TMetafileCanvas() {
   SetHandle(nullptr);
-  CloseRecording(metafile_, recorder_);
+  CloseRecording(metafile_, *recorder_);
 }
 
 void CloseEmptyRecording(TMetafile* metafile, HDC referenceDevice) {

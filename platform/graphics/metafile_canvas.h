@@ -5,9 +5,12 @@
 // recorded, and its Width and Height become the frame in reference pixels.
 #pragma once
 
+#include <memory>
+
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/metafile.h"
-#include "platform/graphics/recording_device_context.h"
+
+class RecordingDeviceContext;
 
 class TMetafileCanvas : public TCanvas {
  public:
@@ -19,7 +22,7 @@ class TMetafileCanvas : public TCanvas {
 
  private:
   TMetafile* metafile_;
-  RecordingDeviceContext recorder_;
+  std::unique_ptr<RecordingDeviceContext> recorder_;
 };
 
 // What a canvas for ReferenceDevice that records nothing does to Metafile when

@@ -10,6 +10,14 @@ set(CMAKE_INSTALL_RPATH $ORIGIN $ORIGIN/../${CMAKE_INSTALL_LIBDIR})
 add_library(zelkova_settings INTERFACE)
 target_compile_options(zelkova_settings INTERFACE -Wall -Wextra -Wpedantic)
 target_include_directories(zelkova_settings INTERFACE ${PROJECT_SOURCE_DIR})
+# TLS descriptors: the per-thread caches of the shared libraries are reached
+# without a call into the dynamic linker, and the libraries can still be
+# loaded with dlopen.
+include(CheckCXXCompilerFlag)
+check_cxx_compiler_flag(-mtls-dialect=gnu2 ZELKOVA_HAS_TLS_DESCRIPTORS)
+if(ZELKOVA_HAS_TLS_DESCRIPTORS)
+  target_compile_options(zelkova_settings INTERFACE -mtls-dialect=gnu2)
+endif()
 if(ZELKOVA_SANITIZE)
   # GCC leaves float-cast-overflow out of "undefined"; a double converted
   # out of an integer's range is undefined all the same.

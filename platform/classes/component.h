@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,14 @@ class TPersistent : public TObject {
  protected:
   virtual void AssignTo(TPersistent* dest) const;
 };
+
+// The source of an Assign as a T, or null: a source of exactly that class is
+// recognised without the full cast that derived classes need.
+template <class T>
+const T* AssignedAs(const TPersistent* source) {
+  if (source && typeid(*source) == typeid(T)) return static_cast<const T*>(source);
+  return dynamic_cast<const T*>(source);
+}
 
 enum TOperation { opInsert, opRemove };
 

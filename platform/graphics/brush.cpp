@@ -6,7 +6,7 @@ void TBrush::SetColor(TColor color) {
 }
 
 void TBrush::Assign(const TPersistent* source) {
-  if (auto* brush = dynamic_cast<const TBrush*>(source)) {
+  if (auto* brush = AssignedAs<TBrush>(source)) {
     data_ = brush->data_;
     return;
   }

@@ -140,7 +140,7 @@ void TFont::SetWidth(int width) {
 }
 
 void TFont::Assign(const TPersistent* source) {
-  if (auto* font = dynamic_cast<const TFont*>(source)) {
+  if (auto* font = AssignedAs<TFont>(source)) {
     if (font == this) return;
     ReleaseHandle();
     logFont_ = font->logFont_;

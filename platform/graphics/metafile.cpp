@@ -33,7 +33,7 @@ void TMetafile::Assign(const TPersistent* source) {
     Clear();
     return;
   }
-  if (auto* other = dynamic_cast<const TMetafile*>(source)) {
+  if (auto* other = AssignedAs<TMetafile>(source)) {
     records_ = other->records_;
     recorded_ = other->recorded_;
     mmWidth_ = other->mmWidth_;

@@ -1,7 +1,7 @@
 #include "platform/graphics/pen.h"
 
 void TPen::Assign(const TPersistent* source) {
-  if (auto* pen = dynamic_cast<const TPen*>(source)) {
+  if (auto* pen = AssignedAs<TPen>(source)) {
     data_ = pen->data_;
     return;
   }

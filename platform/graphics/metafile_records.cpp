@@ -13,9 +13,6 @@ const char* RecordKindName(const MetaRecord& record) {
   return kNames[record.index()];
 }
 
-TextRecord::TextRecord(TPoint at, std::string text, unsigned options, const TRect& rect)
-    : origin(at), run(std::make_shared<const TextRun>(TextRun{std::move(text), options, rect})) {}
-
 namespace {
 
 bool SameValue(const LOGFONTA& a, const LOGFONTA& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -44,11 +41,22 @@ class RecentPayloads {
         return;
       }
     }
+    Keep(payload);
+  }
+  // The recent payload equal to Value, or a new one, which is kept.
+  std::shared_ptr<const T> Payload(T&& value) {
+    if (const std::shared_ptr<const T>* earlier = Find(value)) return *earlier;
+    auto payload = std::make_shared<const T>(std::move(value));
+    Keep(payload);
+    return payload;
+  }
+
+ private:
+  void Keep(const std::shared_ptr<const T>& payload) {
     recent_[next_] = payload;
     next_ = (next_ + 1) % recent_.size();
   }
 
- private:
   std::array<std::shared_ptr<const T>, 4> recent_;
   size_t next_ = 0;
 };
@@ -66,9 +74,11 @@ RecentPayloads<TextRun>& RecentTexts() {
 }  // namespace
 
 std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font) {
-  if (const std::shared_ptr<const LOGFONTA>* earlier = RecentFonts().Find(font)) return *earlier;
-  return std::make_shared<const LOGFONTA>(font);
+  return RecentFonts().Payload(LOGFONTA(font));
 }
+
+TextRecord::TextRecord(TPoint at, std::string text, unsigned options, const TRect& rect)
+    : origin(at), run(RecentTexts().Payload(TextRun{std::move(text), options, rect})) {}
 
 void SharePayloads(std::vector<MetaRecord>& records) {
   RecentPayloads<LOGFONTA>& fonts = RecentFonts();

@@ -194,5 +194,6 @@ const char* RecordKindName(const MetaRecord& record);
 // repeating a font or a text hold it once. Other records stay as they are.
 void SharePayloads(std::vector<MetaRecord>& records);
 // The payload for a font record: the one SharePayloads would give it now when
-// there is one, else a new one.
+// there is one, else a new one, which SharePayloads then gives to equal fonts.
+// A text record takes its run the same way.
 std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font);

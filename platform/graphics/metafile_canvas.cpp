@@ -27,6 +27,7 @@ TMetafileCanvas::~TMetafileCanvas() {
 }
 
 void CloseEmptyRecording(TMetafile* metafile, HDC referenceDevice) {
-  RecordingDeviceContext recorder(ReferenceCaps(referenceDevice));
-  CloseRecording(metafile, recorder);
+  if (!metafile) return;
+  const DeviceCaps caps = ReferenceCaps(referenceDevice);
+  metafile->FinishRecording(nullptr, caps.logPixelsX, caps.logPixelsY);
 }

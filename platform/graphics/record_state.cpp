@@ -72,9 +72,14 @@ void ApplyRecord(DrawingState& state, const MetaRecord& record) {
   std::visit(StateChanger{state}, record);
 }
 
-// Here, with the visitors it runs, so that they are inlined into it.
+// Here, with the visitors it runs, so that one dispatch on the record's kind
+// serves the change check and the state update.
 void DeviceContext::Emit(const MetaRecord& record) {
-  if (!ChangesState(state_, record)) return;
-  Output(record);
-  ApplyRecord(state_, record);
+  std::visit(
+      [this, &record](const auto& kind) {
+        if (!ChangeFinder{state_}(kind)) return;
+        Output(record);
+        StateChanger{state_}(kind);
+      },
+      record);
 }

@@ -1,5 +1,6 @@
 #include "platform/graphics/metafile_records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -21,44 +22,28 @@ bool SameValue(const TextRun& a, const TextRun& b) {
   return a.options == b.options && a.rect == b.rect && a.text == b.text;
 }
 
-// The last few payloads of a kind handed out. They are held until newer ones
-// take their places, so that comparing costs no reference counting.
+// The last few payloads of a kind handed out, the most recent first. They are
+// held until newer ones take their places, so that comparing costs no
+// reference counting.
 template <class T>
 class RecentPayloads {
  public:
-  // The recent payload equal to Value, or null.
-  const std::shared_ptr<const T>* Find(const T& value) const {
-    for (const std::shared_ptr<const T>& earlier : recent_)
-      if (earlier && SameValue(*earlier, value)) return &earlier;
-    return nullptr;
-  }
-  void Share(std::shared_ptr<const T>& payload) {
-    if (!payload) return;
-    for (const std::shared_ptr<const T>& earlier : recent_) {
-      if (earlier == payload) return;
-      if (earlier && SameValue(*earlier, *payload)) {
-        payload = earlier;
-        return;
+  // The recent payload equal to Value, which becomes the most recent, or a new
+  // one, which takes the place of the least recent.
+  std::shared_ptr<const T> Payload(T&& value) {
+    for (size_t i = 0; i < recent_.size(); ++i) {
+      if (recent_[i] && SameValue(*recent_[i], value)) {
+        std::rotate(recent_.begin(), recent_.begin() + i, recent_.begin() + i + 1);
+        return recent_.front();
       }
     }
-    Keep(payload);
-  }
-  // The recent payload equal to Value, or a new one, which is kept.
-  std::shared_ptr<const T> Payload(T&& value) {
-    if (const std::shared_ptr<const T>* earlier = Find(value)) return *earlier;
-    auto payload = std::make_shared<const T>(std::move(value));
-    Keep(payload);
-    return payload;
+    std::rotate(recent_.rbegin(), recent_.rbegin() + 1, recent_.rend());
+    recent_.front() = std::make_shared<const T>(std::move(value));
+    return recent_.front();
   }
 
  private:
-  void Keep(const std::shared_ptr<const T>& payload) {
-    recent_[next_] = payload;
-    next_ = (next_ + 1) % recent_.size();
-  }
-
   std::array<std::shared_ptr<const T>, 4> recent_;
-  size_t next_ = 0;
 };
 
 RecentPayloads<LOGFONTA>& RecentFonts() {
@@ -79,14 +64,3 @@ std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font) {
 
 TextRecord::TextRecord(TPoint at, std::string text, unsigned options, const TRect& rect)
     : origin(at), run(RecentTexts().Payload(TextRun{std::move(text), options, rect})) {}
-
-void SharePayloads(std::vector<MetaRecord>& records) {
-  RecentPayloads<LOGFONTA>& fonts = RecentFonts();
-  RecentPayloads<TextRun>& texts = RecentTexts();
-  for (MetaRecord& record : records) {
-    if (auto* font = std::get_if<SelectFontRecord>(&record))
-      fonts.Share(font->font);
-    else if (auto* text = std::get_if<TextRecord>(&record))
-      texts.Share(text->run);
-  }
-}

@@ -189,11 +189,7 @@ static_assert(sizeof(MetaRecord) <= 32, "big record data belongs in a shared pay
 // The name of the record's kind ("TextRecord", ...), for dumps and messages.
 const char* RecordKindName(const MetaRecord& record);
 
-// Gives each font or text record, in order, the payload of an equal one among
-// the last few that this thread has shared (and keeps), so that pages
-// repeating a font or a text hold it once. Other records stay as they are.
-void SharePayloads(std::vector<MetaRecord>& records);
-// The payload for a font record: the one SharePayloads would give it now when
-// there is one, else a new one, which SharePayloads then gives to equal fonts.
-// A text record takes its run the same way.
+// The payload for a font record: an equal one among the last few that this
+// thread has handed out (and keeps), else a new one, so that pages repeating a
+// font hold it once. A text record takes its run the same way.
 std::shared_ptr<const LOGFONTA> FontPayload(const LOGFONTA& font);

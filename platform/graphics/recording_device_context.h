@@ -2,9 +2,7 @@
 // reference device and appends every record it receives to a display list,
 // which it hands over when the recording closes. A selection, colour,
 // background mode or position that is set again before anything is drawn
-// replaces the earlier record instead of adding one. When the recording
-// closes, fonts and texts that repeat those of recent recordings take their
-// payload (SharePayloads).
+// replaces the earlier record instead of adding one.
 #pragma once
 
 #include <memory>
@@ -26,7 +24,6 @@ class RecordingDeviceContext : public DeviceContext {
       return none;
     }
     list_->Finish();
-    SharePayloads(list_->Records());
     return std::move(list_);
   }
 

@@ -159,7 +159,7 @@ TEST(Recording, PenChangedBackDrawsInTheFirstColourAgain) {
 TEST(Recording, RepeatedFontsAndTextsShareTheirPayload) {
   const auto record = [](const char* text, unsigned options, const TRect& rect) {
     RecordingDeviceContext recorder(ScreenCaps());
-    recorder.Emit(SelectFontRecord{std::make_shared<const LOGFONTA>(TallerFont())});
+    recorder.Emit(SelectFontRecord{FontPayload(TallerFont())});
     recorder.Emit(TextRecord{TPoint(1, 2), text, options, rect});
     return recorder.Finish();
   };
@@ -178,6 +178,22 @@ TEST(Recording, RepeatedFontsAndTextsShareTheirPayload) {
   EXPECT_NE(run(record("Other", ETO_CLIPPED, rect)), run(first));
   EXPECT_NE(run(record("Same", 0, rect)), run(first));
   EXPECT_NE(run(record("Same", ETO_CLIPPED, TRect(0, 0, 50, 21))), run(first));
+}
+
+// A text on every page (a footer) keeps its one payload however many texts of
+// their own the pages have besides.
+TEST(Recording, ATextOnEveryPageKeepsOnePayloadAmongNewTexts) {
+  std::vector<std::shared_ptr<const DisplayList>> pages;
+  for (int page = 1; page <= 10; ++page) {
+    RecordingDeviceContext recorder(ScreenCaps());
+    recorder.Emit(TextRecord{TPoint(1, 2), "Page " + std::to_string(page), 0, TRect()});
+    recorder.Emit(TextRecord{TPoint(1, 40), "Footer", 0, TRect()});
+    pages.push_back(recorder.Finish());
+  }
+  const auto footer = [](const std::shared_ptr<const DisplayList>& list) {
+    return std::get<TextRecord>(list->Records().back()).run.get();
+  };
+  for (const auto& page : pages) EXPECT_EQ(footer(page), footer(pages.front()));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void TBitmap::Assign(const TPersistent* source) {
     SetImage(QImage());
     return;
   }
-  if (auto* other = dynamic_cast<const TBitmap*>(source)) {
+  if (auto* other = AssignedAs<TBitmap>(source)) {
     SetImage(other->image_);
     return;
   }

@@ -23,7 +23,7 @@ void TIcon::Assign(const TPersistent* source) {
     Clear();
     return;
   }
-  if (auto* other = dynamic_cast<const TIcon*>(source)) {
+  if (auto* other = AssignedAs<TIcon>(source)) {
     icon_ = other->icon_;
     return;
   }

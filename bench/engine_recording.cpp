@@ -14,6 +14,7 @@
 
 #include "bench/support/test_page.h"
 #include "components/qvPrev.h"
+#include "platform/forms/application.h"
 
 namespace {
 
@@ -68,13 +69,20 @@ BENCHMARK(BM_RecordOnePageVsQPicture)->Unit(benchmark::kMicrosecond);
 // A 1,000-page document through the engine against 1,000 QPictures of the
 // same pages (one per page, all held until the next round, as the engine
 // holds its pages until the next document); "ratio" is the engine's time
-// over Qt's.
+// over Qt's. The engine lets the application process its pending events once
+// a page, which QPicture has no need to do: "events_us_per_page" is what
+// 1,000 such calls cost in the same round, and "net_ratio" the engine's time
+// without them over Qt's.
 void BM_RecordThousandPagesVsQPicture(benchmark::State& state) {
   TComponent form(nullptr);
   auto* prev = new TqvPrev(&form);
   std::vector<QPicture> pictures;
-  double engineNs = 0, qtNs = 0;
+  double engineNs = 0, qtNs = 0, eventsNs = 0;
   for (auto _ : state) {
+    QElapsedTimer events;
+    events.start();
+    for (int page = 1; page <= kPages; ++page) Application()->ProcessMessages();
+    eventsNs += double(events.nsecsElapsed());
     QElapsedTimer timer;
     timer.start();
     RecordDocument(*prev);
@@ -89,6 +97,8 @@ void BM_RecordThousandPagesVsQPicture(benchmark::State& state) {
   state.counters["engine_us_per_page"] = engineNs / 1e3 / double(state.iterations() * kPages);
   state.counters["qt_us_per_page"] = qtNs / 1e3 / double(state.iterations() * kPages);
   state.counters["ratio"] = engineNs / qtNs;
+  state.counters["events_us_per_page"] = eventsNs / 1e3 / double(state.iterations() * kPages);
+  state.counters["net_ratio"] = (engineNs - eventsNs) / qtNs;
 }
 BENCHMARK(BM_RecordThousandPagesVsQPicture)->Unit(benchmark::kMillisecond);
 

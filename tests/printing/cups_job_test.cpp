@@ -123,6 +123,15 @@ int Number(ipp_t* job, const char* name) {
   return attr ? ippGetInteger(attr, 0) : -1;
 }
 
+// The attribute's value as CUPS writes it; "(none)" when the job lacks it.
+std::string Text(ipp_t* job, const char* name) {
+  ipp_attribute_t* attr = job ? ippFindAttribute(job, name, IPP_TAG_ZERO) : nullptr;
+  if (!attr) return "(none)";
+  char text[1024];
+  ippAttributeString(attr, text, sizeof text);
+  return text;
+}
+
 struct SentJob {
   const char* name;
   int16_t paper;
@@ -273,6 +282,41 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(DeviceMode().dmCollate, DMCOLLATE_FALSE);
 }
 
+// The filters' options a user keeps in lpoptions go with the job as lp sends
+// them; under the other names CUPS takes a device-mode setting by, they do
+// not override what the device mode says.
+TEST_F(CupsJob, LpoptionsFilterOptionsGoWithTheJobBesideTheDeviceMode) {
+  client_->WriteLpoptions("Dest " + std::string(kTestQueue) +
+                          " page-border=double outputorder=reverse mirror=true landscape"
+                          " collate=true Duplex=DuplexTumble PageSize=A5\n");
+  Select(kTestQueue);
+  EditDeviceMode([](DEVMODEA& mode) {
+    mode.dmFields = DM_ORIENTATION | DM_COLLATE | DM_DUPLEX | DM_PAPERSIZE;
+    mode.dmOrientation = DMORIENT_PORTRAIT;
+    mode.dmCollate = DMCOLLATE_FALSE;
+    mode.dmDuplex = DMDUP_SIMPLEX;
+    mode.dmPaperSize = DMPAPER_A4;
+  });
+  const std::string title = UniqueName("FilterOptions");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> received = WaitForReceivedJob(title);
+  ASSERT_TRUE(received);
+  const IppMessage job = SchedulerJob(title);
+  EXPECT_EQ(Text(job.get(), "page-border"), "double");
+  EXPECT_EQ(Text(job.get(), "outputorder"), "reverse");
+  EXPECT_EQ(Text(job.get(), "mirror"), "true");
+  for (const char* alias : {"landscape", "collate", "Duplex", "PageSize"})
+    EXPECT_EQ(Text(job.get(), alias), "(none)") << alias;
+  EXPECT_EQ(Text(job.get(), "printer-info"), "(none)") << "a printer attribute of the queue";
+  EXPECT_EQ(Number(job.get(), "orientation-requested"), 3);
+  EXPECT_EQ(received->Attribute("SIDES"), "one-sided");
+  EXPECT_EQ(received->Attribute("MULTIPLE_DOCUMENT_HANDLING"),
+            "separate-documents-uncollated-copies");
+  EXPECT_NE(received->Attribute("MEDIA_COL").find("x-dimension=21000 y-dimension=29700"),
+            std::string::npos)
+      << received->Attribute("MEDIA_COL");
+}
+
 // A6 comes only borderless from the photo tray of the test printer; a job
 // asks for it by a name CUPS takes, so it does not fall back to the default.
 TEST_F(CupsJob, BorderlessOnlyPaperReachesThePrinter) {
@@ -308,8 +352,8 @@ TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndKeepsTheDocument) {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
   } catch (const EPrinter& error) {
-    ExpectRefusedAndKept(error, "CUPS did not accept the print job: Destination \"" +
-                                    queue.Name() + "\" is not accepting jobs.");
+    ExpectRefusedAndKept(error, "CUPS did not accept the print job: Destination \"" + queue.Name() +
+                                    "\" is not accepting jobs.");
   }
   if (oldTemp)
     setenv("TMPDIR", restore.c_str(), 1);

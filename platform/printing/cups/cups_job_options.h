@@ -11,8 +11,12 @@
 //
 // ForDestination then fits them to the destination: copies within its
 // range, no value it refuses (the printer's default applies instead), and
-// the destination's own options (an instance's, lpoptions) for every job
-// attribute the device mode leaves open, as lp sends them.
+// the destination's own options (an instance's, lpoptions) for everything
+// the device mode leaves open, as lp sends them: the filters' options too
+// (page-border, outputorder, mirror, ...), while the device mode's settings
+// win over the other names CUPS takes them by (landscape, collate, PageSize,
+// Duplex, ...). CUPS keeps the destination's printer attributes out of the
+// job as it does for lp.
 #pragma once
 
 #include <cups/cups.h>

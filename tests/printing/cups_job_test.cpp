@@ -282,6 +282,32 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(DeviceMode().dmCollate, DMCOLLATE_FALSE);
 }
 
+// lpoptions may name the defaults by the options of the queue's PPD, as
+// "lpoptions -o Duplex=DuplexNoTumble" writes them; they count as lp counts
+// them.
+TEST_F(CupsJob, LpoptionsDefaultsByTheirPpdNamesAreHonoured) {
+  client_->WriteLpoptions("Dest " + std::string(kTestQueue) +
+                          " Duplex=DuplexNoTumble PageSize=A5 ColorModel=Gray InputSlot=Photo"
+                          " cupsPrintQuality=High\n");
+  Select(kTestQueue);
+  const DEVMODEA mode = DeviceMode();
+  EXPECT_EQ(mode.dmDuplex, DMDUP_VERTICAL);
+  EXPECT_EQ(mode.dmPaperSize, DMPAPER_A5);
+  EXPECT_EQ(mode.dmColor, DMCOLOR_MONOCHROME);
+  EXPECT_EQ(mode.dmPrintQuality, DMRES_HIGH);
+  const std::string title = UniqueName("PpdNames");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->Attribute("SIDES"), "two-sided-long-edge");
+  EXPECT_EQ(job->Attribute("PRINT_COLOR_MODE"), "monochrome");
+  EXPECT_EQ(job->Attribute("PRINT_QUALITY"), "high");
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=14800 y-dimension=21000"),
+            std::string::npos)
+      << job->Attribute("MEDIA_COL");
+  EXPECT_EQ(Text(SchedulerJob(title).get(), "media-source"), "photo");
+}
+
 // The filters' options a user keeps in lpoptions go with the job as lp sends
 // them; under the other names CUPS takes a device-mode setting by, they do
 // not override what the device mode says.

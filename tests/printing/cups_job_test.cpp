@@ -305,7 +305,37 @@ TEST_F(CupsJob, LpoptionsDefaultsByTheirPpdNamesAreHonoured) {
   EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=14800 y-dimension=21000"),
             std::string::npos)
       << job->Attribute("MEDIA_COL");
-  EXPECT_EQ(Text(SchedulerJob(title).get(), "media-source"), "photo");
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("media-source=photo"), std::string::npos)
+      << job->Attribute("MEDIA_COL");
+}
+
+// The bin chosen in the device mode is the tray the printer takes the paper
+// from; automatic selection leaves the tray to the printer, as lp does.
+TEST_F(CupsJob, ChosenBinReachesThePrinter) {
+  Select(kTestQueue);
+  struct BinCase {
+    int16_t bin;  // the test printer's photo tray has the first code of its own
+    const char* received;
+  };
+  for (const BinCase& c : {BinCase{int16_t(DMBIN_USER), "media-source=photo"},
+                           BinCase{int16_t(DMBIN_AUTO), "(no source)"}}) {
+    EditDeviceMode([&c](DEVMODEA& mode) {
+      mode.dmFields = DM_DEFAULTSOURCE | DM_PAPERSIZE;
+      mode.dmDefaultSource = c.bin;
+      mode.dmPaperSize = DMPAPER_A5;
+    });
+    const std::string title = UniqueName("Bin");
+    PrintSquares(title, {{20, 20}});
+    const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+    ASSERT_TRUE(job);
+    const std::string mediaCol = job->Attribute("MEDIA_COL");
+    const size_t source = mediaCol.find("media-source=");
+    EXPECT_EQ(source == std::string::npos
+                  ? "(no source)"
+                  : mediaCol.substr(source, mediaCol.find_first_of(" }", source) - source),
+              c.received)
+        << mediaCol;
+  }
 }
 
 // The filters' options a user keeps in lpoptions go with the job as lp sends

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/printing/cups/cups_ppd_options.h"
 #include "platform/printing/devmode.h"
 
 namespace {
@@ -47,8 +48,11 @@ std::vector<CupsOption> CupsJobOptions(const PrinterDriver& driver, const DEVMOD
   if (declared(DM_COPIES))
     options.emplace_back("copies", std::to_string(std::clamp(int(mode.dmCopies), 1, kMaxCopies)));
   if (declared(DM_DEFAULTSOURCE))
-    if (const BinModel* bin = driver.SelectedBin(mode); bin && !bin->key.empty())
+    if (const BinModel* bin = driver.SelectedBin(mode); bin && !bin->key.empty()) {
       options.emplace_back("media-source", bin->key);
+      // Automatic selection is what the printer does without a source.
+      if (bin->key != "auto") options.emplace_back("InputSlot", PpdInputSlot(bin->key));
+    }
   if (declared(DM_DUPLEX))
     options.emplace_back("sides", mode.dmDuplex == DMDUP_VERTICAL     ? "two-sided-long-edge"
                                   : mode.dmDuplex == DMDUP_HORIZONTAL ? "two-sided-short-edge"

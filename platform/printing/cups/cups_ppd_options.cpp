@@ -56,3 +56,19 @@ std::string IppValueOfPpdOption(const cups_dest_t& dest, const std::string& ippN
 bool SameMediaSource(const std::string& keyword, const std::string& name) {
   return !keyword.empty() && Squashed(keyword) == Squashed(name);
 }
+
+std::string PpdInputSlot(const std::string& keyword) {
+  std::string slot;
+  bool wordStart = true;
+  for (size_t i = 0; i < keyword.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(keyword[i]);
+    if (c == '-' && i + 1 < keyword.size() &&
+        std::isalnum(static_cast<unsigned char>(keyword[i + 1]))) {
+      wordStart = true;
+      continue;
+    }
+    slot += wordStart ? char(std::toupper(c)) : char(c);
+    wordStart = false;
+  }
+  return slot;
+}

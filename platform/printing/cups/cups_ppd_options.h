@@ -19,6 +19,10 @@
 // when it has none or a choice of no known meaning.
 std::string IppValueOfPpdOption(const cups_dest_t& dest, const std::string& ippName);
 
+// The InputSlot choice for a media-source keyword as CUPS spells it in the
+// PPDs it makes ("Tray1" for "tray-1", "ByPassTray" for "by-pass-tray").
+std::string PpdInputSlot(const std::string& keyword);
+
 // Whether a media-source keyword and an InputSlot choice (or another
 // keyword) name one source: equal but for case and hyphens.
 bool SameMediaSource(const std::string& keyword, const std::string& name);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
 #include "tests/printing/pdf_pages.h"
+#include "tests/printing/silencing_proxy.h"
 #include "tests/printing/test_scheduler.h"
 
 namespace {
@@ -452,3 +454,50 @@ TEST_F(CupsJob, SchedulerGoneBeforeEndDocRaises) {
   }
   EXPECT_FALSE(Printer()->Printing());
 }
+
+// A scheduler that stops answering while the document travels: the job fails
+// after one answer wait rather than one for every request that follows,
+// saying that the scheduler does not answer, and the document is kept. The
+// document either fits into the connection's buffers (the answer is what
+// fails to come) or does not (its writing is what stalls).
+struct SilenceCase {
+  const char* name;
+  int pages;
+};
+
+void PrintTo(const SilenceCase& silence, std::ostream* out) { *out << silence.name; }
+
+class CupsJobSilence : public CupsJob, public testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(CupsJobSilence, SchedulerSilentMidJobFailsAfterOneWait) {
+  Select(kTestQueue);
+  SilencingProxy proxy(TestSchedulerSocket());
+  setenv("CUPS_SERVER", proxy.Path().c_str(), 1);
+  Printer()->SetTitle(UniqueName("Silent"));
+  Printer()->BeginDoc();
+  TCanvas* canvas = Printer()->Canvas();
+  for (int page = 0; page < GetParam().pages; ++page) {
+    if (page) Printer()->NewPage();
+    for (int i = 0; i < 400; ++i) {
+      canvas->Brush()->SetColor(TColor((page * 7919 + i * 104729) & 0xFFFFFF));
+      canvas->FillRect({i % 40 * 20, i / 40 * 20 + page % 7, i % 40 * 20 + 15, i / 40 * 20 + 15});
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    Printer()->EndDoc();
+    ADD_FAILURE() << "EndDoc did not raise";
+  } catch (const EPrinter& error) {
+    ExpectRefusedAndKept(error, "The CUPS scheduler does not answer");
+  }
+  EXPECT_TRUE(proxy.Silent());
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(kJobAnswerWaitMs * 3 / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, CupsJobSilence,
+                         testing::Values(SilenceCase{"FittingTheBuffers", 1},
+                                         SilenceCase{"StallingTheWrites", 400}),
+                         [](const testing::TestParamInfo<SilenceCase>& info) {
+                           return std::string(info.param.name);
+                         });

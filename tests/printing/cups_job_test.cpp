@@ -340,6 +340,24 @@ TEST_F(CupsJob, ChosenBinReachesThePrinter) {
   }
 }
 
+// A title in any script reaches the scheduler and the printer as it is; one
+// longer than IPP names take is cut at a character, not left to CUPS, which
+// cuts within one and leaves the printer with "Untitled".
+TEST_F(CupsJob, TitleReachesThePrinterWholeOrCutAtACharacter) {
+  Select(kTestQueue);
+  std::string longTitle = UniqueName("長い") + " ";
+  while (longTitle.size() < 300) longTitle += "請求書";
+  std::string cut = longTitle.substr(0, 255);
+  while ((static_cast<unsigned char>(longTitle[cut.size()]) & 0xC0) == 0x80) cut.pop_back();
+  const std::string plain = UniqueName("請求書 Größe №5 — 😀 'a' $(id)");
+  for (const auto& [title, received] : {std::pair{plain, plain}, std::pair{longTitle, cut}}) {
+    PrintSquares(title, {{20, 20}});
+    const std::optional<ReceivedJob> job = WaitForReceivedJob(received);
+    ASSERT_TRUE(job) << "the printer received no job named " << received;
+    EXPECT_EQ(Text(SchedulerJob(received).get(), "document-name-supplied"), received);
+  }
+}
+
 // The filters' options a user keeps in lpoptions go with the job as lp sends
 // them; under the other names CUPS takes a device-mode setting by, they do
 // not override what the device mode says.

@@ -118,6 +118,10 @@ using Destination = std::unique_ptr<cups_dest_t, DestCloser>;
 
 constexpr const char* kNoAnswer = "The CUPS scheduler does not answer";
 
+// The most bytes of an IPP name (job-name, document-name); CUPS cuts a longer
+// one within a character, and the printer then gets "Untitled".
+constexpr size_t kIppNameBytes = 255;
+
 // Why a request failed: the scheduler's word for it, or its silence.
 std::string Refusal(bool silent) {
   return silent ? kNoAnswer
@@ -134,7 +138,8 @@ bool SendDocument(const CupsDestInfo& info, int job, const FinishedJob& finished
                   const bool& silent) {
   std::ifstream pdf(finished.pdfPath, std::ios::binary);
   if (!pdf) throw EPrinter("The print job's document cannot be read");
-  if (cupsStartDestDocument(info.Http(), info.Dest(), info.Info(), job, finished.title.c_str(),
+  const std::string name = CutName(finished.title, kIppNameBytes);
+  if (cupsStartDestDocument(info.Http(), info.Dest(), info.Info(), job, name.c_str(),
                             CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
     return false;
   char buffer[65536];
@@ -168,7 +173,8 @@ void CupsSpooler::Submit(const FinishedJob& job) {
 
   const OptionList options(ForDestination(CupsJobOptions(job.driver, job.mode), *dest, info));
   int id = 0;
-  if (Failed(cupsCreateDestJob(http.get(), dest.get(), info.Info(), &id, job.title.c_str(),
+  const std::string title = CutName(job.title, kIppNameBytes);
+  if (Failed(cupsCreateDestJob(http.get(), dest.get(), info.Info(), &id, title.c_str(),
                                options.Count(), options.Options())) ||
       id == 0 || silent)
     Refused(silent);

@@ -474,10 +474,11 @@ TEST_F(CupsJob, SchedulerGoneBeforeEndDocRaises) {
 }
 
 // A scheduler that stops answering while the document travels: the job fails
-// after one answer wait rather than one for every request that follows,
-// saying that the scheduler does not answer, and the document is kept. The
-// document either fits into the connection's buffers (the answer is what
-// fails to come) or does not (its writing is what stalls).
+// after one answer wait rather than one for every request that follows (less
+// than two in all, with the finishing of the document), saying that the
+// scheduler does not answer, and the document is kept. The document either
+// fits into the connection's buffers (the answer is what fails to come) or
+// does not (its writing is what stalls).
 struct SilenceCase {
   const char* name;
   int pages;
@@ -510,7 +511,7 @@ TEST_P(CupsJobSilence, SchedulerSilentMidJobFailsAfterOneWait) {
   }
   EXPECT_TRUE(proxy.Silent());
   EXPECT_LT(std::chrono::steady_clock::now() - start,
-            std::chrono::milliseconds(kJobAnswerWaitMs * 3 / 2));
+            std::chrono::milliseconds(2 * kJobAnswerWaitMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, CupsJobSilence,

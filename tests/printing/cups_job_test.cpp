@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/printing/printer.h"
 #include "platform/printing/winspool.h"
 #include "tests/printing/pdf_pages.h"
+#include "tests/printing/silencing_proxy.h"
 #include "tests/printing/test_scheduler.h"
 
 namespace {
@@ -121,6 +123,15 @@ class CupsJob : public testing::Test {
 int Number(ipp_t* job, const char* name) {
   ipp_attribute_t* attr = job ? ippFindAttribute(job, name, IPP_TAG_ZERO) : nullptr;
   return attr ? ippGetInteger(attr, 0) : -1;
+}
+
+// The attribute's value as CUPS writes it; "(none)" when the job lacks it.
+std::string Text(ipp_t* job, const char* name) {
+  ipp_attribute_t* attr = job ? ippFindAttribute(job, name, IPP_TAG_ZERO) : nullptr;
+  if (!attr) return "(none)";
+  char text[1024];
+  ippAttributeString(attr, text, sizeof text);
+  return text;
 }
 
 struct SentJob {
@@ -273,6 +284,115 @@ TEST_F(CupsJob, InstanceAndLpoptionsDefaultsAreHonoured) {
   EXPECT_EQ(DeviceMode().dmCollate, DMCOLLATE_FALSE);
 }
 
+// lpoptions may name the defaults by the options of the queue's PPD, as
+// "lpoptions -o Duplex=DuplexNoTumble" writes them; they count as lp counts
+// them.
+TEST_F(CupsJob, LpoptionsDefaultsByTheirPpdNamesAreHonoured) {
+  client_->WriteLpoptions("Dest " + std::string(kTestQueue) +
+                          " Duplex=DuplexNoTumble PageSize=A5 ColorModel=Gray InputSlot=Photo"
+                          " cupsPrintQuality=High\n");
+  Select(kTestQueue);
+  const DEVMODEA mode = DeviceMode();
+  EXPECT_EQ(mode.dmDuplex, DMDUP_VERTICAL);
+  EXPECT_EQ(mode.dmPaperSize, DMPAPER_A5);
+  EXPECT_EQ(mode.dmColor, DMCOLOR_MONOCHROME);
+  EXPECT_EQ(mode.dmPrintQuality, DMRES_HIGH);
+  const std::string title = UniqueName("PpdNames");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+  ASSERT_TRUE(job);
+  EXPECT_EQ(job->Attribute("SIDES"), "two-sided-long-edge");
+  EXPECT_EQ(job->Attribute("PRINT_COLOR_MODE"), "monochrome");
+  EXPECT_EQ(job->Attribute("PRINT_QUALITY"), "high");
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("x-dimension=14800 y-dimension=21000"),
+            std::string::npos)
+      << job->Attribute("MEDIA_COL");
+  EXPECT_NE(job->Attribute("MEDIA_COL").find("media-source=photo"), std::string::npos)
+      << job->Attribute("MEDIA_COL");
+}
+
+// The bin chosen in the device mode is the tray the printer takes the paper
+// from; automatic selection leaves the tray to the printer, as lp does.
+TEST_F(CupsJob, ChosenBinReachesThePrinter) {
+  Select(kTestQueue);
+  struct BinCase {
+    int16_t bin;  // the test printer's photo tray has the first code of its own
+    const char* received;
+  };
+  for (const BinCase& c : {BinCase{int16_t(DMBIN_USER), "media-source=photo"},
+                           BinCase{int16_t(DMBIN_AUTO), "(no source)"}}) {
+    EditDeviceMode([&c](DEVMODEA& mode) {
+      mode.dmFields = DM_DEFAULTSOURCE | DM_PAPERSIZE;
+      mode.dmDefaultSource = c.bin;
+      mode.dmPaperSize = DMPAPER_A5;
+    });
+    const std::string title = UniqueName("Bin");
+    PrintSquares(title, {{20, 20}});
+    const std::optional<ReceivedJob> job = WaitForReceivedJob(title);
+    ASSERT_TRUE(job);
+    const std::string mediaCol = job->Attribute("MEDIA_COL");
+    const size_t source = mediaCol.find("media-source=");
+    EXPECT_EQ(source == std::string::npos
+                  ? "(no source)"
+                  : mediaCol.substr(source, mediaCol.find_first_of(" }", source) - source),
+              c.received)
+        << mediaCol;
+  }
+}
+
+// A title in any script reaches the scheduler and the printer as it is; one
+// longer than IPP names take is cut at a character, not left to CUPS, which
+// cuts within one and leaves the printer with "Untitled".
+TEST_F(CupsJob, TitleReachesThePrinterWholeOrCutAtACharacter) {
+  Select(kTestQueue);
+  std::string longTitle = UniqueName("長い") + " ";
+  while (longTitle.size() < 300) longTitle += "請求書";
+  std::string cut = longTitle.substr(0, 255);
+  while ((static_cast<unsigned char>(longTitle[cut.size()]) & 0xC0) == 0x80) cut.pop_back();
+  const std::string plain = UniqueName("請求書 Größe №5 — 😀 'a' $(id)");
+  for (const auto& [title, received] : {std::pair{plain, plain}, std::pair{longTitle, cut}}) {
+    PrintSquares(title, {{20, 20}});
+    const std::optional<ReceivedJob> job = WaitForReceivedJob(received);
+    ASSERT_TRUE(job) << "the printer received no job named " << received;
+    EXPECT_EQ(Text(SchedulerJob(received).get(), "document-name-supplied"), received);
+  }
+}
+
+// The filters' options a user keeps in lpoptions go with the job as lp sends
+// them; under the other names CUPS takes a device-mode setting by, they do
+// not override what the device mode says.
+TEST_F(CupsJob, LpoptionsFilterOptionsGoWithTheJobBesideTheDeviceMode) {
+  client_->WriteLpoptions("Dest " + std::string(kTestQueue) +
+                          " page-border=double outputorder=reverse mirror=true landscape"
+                          " collate=true Duplex=DuplexTumble PageSize=A5\n");
+  Select(kTestQueue);
+  EditDeviceMode([](DEVMODEA& mode) {
+    mode.dmFields = DM_ORIENTATION | DM_COLLATE | DM_DUPLEX | DM_PAPERSIZE;
+    mode.dmOrientation = DMORIENT_PORTRAIT;
+    mode.dmCollate = DMCOLLATE_FALSE;
+    mode.dmDuplex = DMDUP_SIMPLEX;
+    mode.dmPaperSize = DMPAPER_A4;
+  });
+  const std::string title = UniqueName("FilterOptions");
+  PrintSquares(title, {{20, 20}});
+  const std::optional<ReceivedJob> received = WaitForReceivedJob(title);
+  ASSERT_TRUE(received);
+  const IppMessage job = SchedulerJob(title);
+  EXPECT_EQ(Text(job.get(), "page-border"), "double");
+  EXPECT_EQ(Text(job.get(), "outputorder"), "reverse");
+  EXPECT_EQ(Text(job.get(), "mirror"), "true");
+  for (const char* alias : {"landscape", "collate", "Duplex", "PageSize"})
+    EXPECT_EQ(Text(job.get(), alias), "(none)") << alias;
+  EXPECT_EQ(Text(job.get(), "printer-info"), "(none)") << "a printer attribute of the queue";
+  EXPECT_EQ(Number(job.get(), "orientation-requested"), 3);
+  EXPECT_EQ(received->Attribute("SIDES"), "one-sided");
+  EXPECT_EQ(received->Attribute("MULTIPLE_DOCUMENT_HANDLING"),
+            "separate-documents-uncollated-copies");
+  EXPECT_NE(received->Attribute("MEDIA_COL").find("x-dimension=21000 y-dimension=29700"),
+            std::string::npos)
+      << received->Attribute("MEDIA_COL");
+}
+
 // A6 comes only borderless from the photo tray of the test printer; a job
 // asks for it by a name CUPS takes, so it does not fall back to the default.
 TEST_F(CupsJob, BorderlessOnlyPaperReachesThePrinter) {
@@ -308,8 +428,8 @@ TEST_F(CupsJob, RefusalRaisesWithTheSchedulersMessageAndKeepsTheDocument) {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
   } catch (const EPrinter& error) {
-    ExpectRefusedAndKept(error, "CUPS did not accept the print job: Destination \"" +
-                                    queue.Name() + "\" is not accepting jobs.");
+    ExpectRefusedAndKept(error, "CUPS did not accept the print job: Destination \"" + queue.Name() +
+                                    "\" is not accepting jobs.");
   }
   if (oldTemp)
     setenv("TMPDIR", restore.c_str(), 1);
@@ -352,3 +472,51 @@ TEST_F(CupsJob, SchedulerGoneBeforeEndDocRaises) {
   }
   EXPECT_FALSE(Printer()->Printing());
 }
+
+// A scheduler that stops answering while the document travels: the job fails
+// after one answer wait rather than one for every request that follows (less
+// than two in all, with the finishing of the document), saying that the
+// scheduler does not answer, and the document is kept. The document either
+// fits into the connection's buffers (the answer is what fails to come) or
+// does not (its writing is what stalls).
+struct SilenceCase {
+  const char* name;
+  int pages;
+};
+
+void PrintTo(const SilenceCase& silence, std::ostream* out) { *out << silence.name; }
+
+class CupsJobSilence : public CupsJob, public testing::WithParamInterface<SilenceCase> {};
+
+TEST_P(CupsJobSilence, SchedulerSilentMidJobFailsAfterOneWait) {
+  Select(kTestQueue);
+  SilencingProxy proxy(TestSchedulerSocket());
+  setenv("CUPS_SERVER", proxy.Path().c_str(), 1);
+  Printer()->SetTitle(UniqueName("Silent"));
+  Printer()->BeginDoc();
+  TCanvas* canvas = Printer()->Canvas();
+  for (int page = 0; page < GetParam().pages; ++page) {
+    if (page) Printer()->NewPage();
+    for (int i = 0; i < 400; ++i) {
+      canvas->Brush()->SetColor(TColor((page * 7919 + i * 104729) & 0xFFFFFF));
+      canvas->FillRect({i % 40 * 20, i / 40 * 20 + page % 7, i % 40 * 20 + 15, i / 40 * 20 + 15});
+    }
+  }
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    Printer()->EndDoc();
+    ADD_FAILURE() << "EndDoc did not raise";
+  } catch (const EPrinter& error) {
+    ExpectRefusedAndKept(error, "The CUPS scheduler does not answer");
+  }
+  EXPECT_TRUE(proxy.Silent());
+  EXPECT_LT(std::chrono::steady_clock::now() - start,
+            std::chrono::milliseconds(2 * kJobAnswerWaitMs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, CupsJobSilence,
+                         testing::Values(SilenceCase{"FittingTheBuffers", 1},
+                                         SilenceCase{"StallingTheWrites", 400}),
+                         [](const testing::TestParamInfo<SilenceCase>& info) {
+                           return std::string(info.param.name);
+                         });

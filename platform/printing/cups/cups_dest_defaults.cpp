@@ -4,16 +4,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/printing/cups/cups_ppd_options.h"
 #include "platform/printing/devmode.h"
 
 namespace {
 
 // The destination's option, else the printer's default; empty when neither.
+// An option by its PPD name comes from lpoptions only (the scheduler reports
+// its defaults by IPP names) and wins, as it does for lp.
 class Settings {
  public:
   Settings(const cups_dest_t& dest, const CupsDestInfo& info) : dest_(dest), info_(info) {}
 
   std::string Option(const char* name) const {
+    if (std::string ppd = IppValueOfPpdOption(dest_, name); !ppd.empty()) return ppd;
     const char* value = cupsGetOption(name, dest_.num_options, dest_.options);
     return value ? value : "";
   }
@@ -79,7 +83,7 @@ DefaultSettings CupsDestDefaults(const PrinterModel& model, const cups_dest_t& d
   defaults.bin = model.bins.front().code;
   const std::string source = settings.Value("media-source");
   for (const BinModel& bin : model.bins)
-    if (bin.key == source) defaults.bin = bin.code;
+    if (SameMediaSource(bin.key, source)) defaults.bin = bin.code;
 
   const std::string orientation = settings.Value("orientation-requested");
   if (settings.HasOption("landscape") || orientation == "4" || orientation == "5")

@@ -2,7 +2,8 @@
 //
 // Each comes from the destination's own options as cupsGetDests2 reports
 // them, so that an instance ("Office/twosided") and the lpoptions defaults
-// count as they do for lp, and otherwise from the printer's default:
+// count as they do for lp (an option named as in the queue's PPD too, see
+// cups_ppd_options.h), and otherwise from the printer's default:
 //   media                       the paper (PWG, legacy or PPD name)
 //   media-source                the bin
 //   orientation-requested       3 or 6 portrait, 4 or 5 landscape; the

@@ -118,12 +118,3 @@ bool CupsDestInfo::Takes(const char* option, const std::string& value) const {
   if (!cupsFindDestSupported(http_, dest_, info_, option)) return true;
   return cupsCheckDestSupported(http_, dest_, info_, option, value.c_str()) != 0;
 }
-
-bool CupsDestInfo::CreatesJobsWith(const std::string& attribute) const {
-  ipp_attribute_t* attr = cupsFindDestSupported(http_, dest_, info_, "job-creation-attributes");
-  for (int i = 0; attr && i < ippGetCount(attr); ++i) {
-    const char* name = ippGetString(attr, i, nullptr);
-    if (name && attribute == name) return true;
-  }
-  return false;
-}

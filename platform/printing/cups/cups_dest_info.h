@@ -41,8 +41,6 @@ class CupsDestInfo {
   // Whether the destination takes the option with this value; an option it
   // lists no supported values for is taken.
   bool Takes(const char* option, const std::string& value) const;
-  // Whether the destination takes the attribute at job creation.
-  bool CreatesJobsWith(const std::string& attribute) const;
 
   http_t* Http() const { return http_; }
   cups_dest_t* Dest() const { return dest_; }

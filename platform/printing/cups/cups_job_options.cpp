@@ -1,12 +1,21 @@
 #include "platform/printing/cups/cups_job_options.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
+#include "platform/printing/cups/cups_ppd_options.h"
 #include "platform/printing/devmode.h"
 
 namespace {
 
 constexpr int kMaxCopies = 9999;
+
+// The other names under which CUPS takes a setting that CupsJobOptions sends:
+// a destination's option by one of them would override the device mode.
+constexpr std::string_view kDeviceModeAliases[] = {
+    "landscape", "collate",    "media-col",   "PageSize",   "PageRegion",      "InputSlot",
+    "Duplex",    "ColorModel", "output-mode", "Resolution", "cupsPrintQuality"};
 
 const char* QualityKeyword(int16_t quality) {
   switch (quality) {
@@ -39,8 +48,11 @@ std::vector<CupsOption> CupsJobOptions(const PrinterDriver& driver, const DEVMOD
   if (declared(DM_COPIES))
     options.emplace_back("copies", std::to_string(std::clamp(int(mode.dmCopies), 1, kMaxCopies)));
   if (declared(DM_DEFAULTSOURCE))
-    if (const BinModel* bin = driver.SelectedBin(mode); bin && !bin->key.empty())
+    if (const BinModel* bin = driver.SelectedBin(mode); bin && !bin->key.empty()) {
       options.emplace_back("media-source", bin->key);
+      // Automatic selection is what the printer does without a source.
+      if (bin->key != "auto") options.emplace_back("InputSlot", PpdInputSlot(bin->key));
+    }
   if (declared(DM_DUPLEX))
     options.emplace_back("sides", mode.dmDuplex == DMDUP_VERTICAL     ? "two-sided-long-edge"
                                   : mode.dmDuplex == DMDUP_HORIZONTAL ? "two-sided-short-edge"
@@ -71,13 +83,14 @@ std::vector<CupsOption> ForDestination(const std::vector<CupsOption>& options,
     if (name == "copies") value = std::to_string(std::min(std::stoi(value), info.MaxCopies()));
     if (info.Takes(name.c_str(), value)) fitted.emplace_back(name, value);
   }
-  auto set = [&options](const std::string& name) {
+  auto held = [&options](const std::string& name) {
     return std::any_of(options.begin(), options.end(),
-                       [&name](const CupsOption& option) { return option.first == name; });
+                       [&name](const CupsOption& option) { return option.first == name; }) ||
+           std::find(std::begin(kDeviceModeAliases), std::end(kDeviceModeAliases), name) !=
+               std::end(kDeviceModeAliases);
   };
-  for (int i = 0; i < dest.num_options; ++i) {
-    const std::string name = dest.options[i].name;
-    if (!set(name) && info.CreatesJobsWith(name)) fitted.emplace_back(name, dest.options[i].value);
-  }
+  for (int i = 0; i < dest.num_options; ++i)
+    if (!held(dest.options[i].name))
+      fitted.emplace_back(dest.options[i].name, dest.options[i].value);
   return fitted;
 }

@@ -11,8 +11,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Gives up on a request once the connection's timeout has passed.
-int GiveUp(http_t*, void*) { return 0; }
+// Gives up on a request once the connection's timeout has passed, and notes
+// that in the flag Silent points to (when it does).
+int GiveUp(http_t*, void* silent) {
+  if (silent) *static_cast<bool*>(silent) = true;
+  return 0;
+}
 
 // The servers found silent in this process.
 class SilentServers {
@@ -71,7 +75,7 @@ bool AnswersIpp(http_t* http, int waitMs) {
 
 }  // namespace
 
-HttpConnection ConnectScheduler(int answerWaitMs) {
+HttpConnection ConnectScheduler(int answerWaitMs, bool* silent) {
   cupsSetServer(nullptr);
   const std::string server = std::string(cupsServer()) + ":" + std::to_string(ippPort());
   if (Silent().Contains(server)) return nullptr;
@@ -84,6 +88,6 @@ HttpConnection ConnectScheduler(int answerWaitMs) {
     if (MillisecondsSince(start) >= kSchedulerProbeMs) Silent().Add(server);
     return nullptr;
   }
-  httpSetTimeout(http.get(), answerWaitMs / 1000.0, GiveUp, nullptr);
+  httpSetTimeout(http.get(), answerWaitMs / 1000.0, GiveUp, silent);
   return http;
 }

@@ -28,5 +28,7 @@ inline constexpr int kSchedulerWaitMs = 1500;
 inline constexpr int kJobAnswerWaitMs = 20000;
 
 // A connection to a scheduler that answered; null when none did. Later
-// requests on it wait AnswerWaitMs for each answer.
-HttpConnection ConnectScheduler(int answerWaitMs = kSchedulerWaitMs);
+// requests on it wait AnswerWaitMs for each answer; Silent, when given,
+// becomes true once one of them has waited in vain (the scheduler stopped
+// answering, and a request that failed then did so for that reason).
+HttpConnection ConnectScheduler(int answerWaitMs = kSchedulerWaitMs, bool* silent = nullptr);

@@ -116,56 +116,71 @@ struct DestCloser {
 };
 using Destination = std::unique_ptr<cups_dest_t, DestCloser>;
 
-[[noreturn]] void Refused() {
-  throw EPrinter("CUPS did not accept the print job: " + std::string(cupsLastErrorString()));
+constexpr const char* kNoAnswer = "The CUPS scheduler does not answer";
+
+// The most bytes of an IPP name (job-name, document-name); CUPS cuts a longer
+// one within a character, and the printer then gets "Untitled".
+constexpr size_t kIppNameBytes = 255;
+
+// Why a request failed: the scheduler's word for it, or its silence.
+std::string Refusal(bool silent) {
+  return silent ? kNoAnswer
+                : "CUPS did not accept the print job: " + std::string(cupsLastErrorString());
 }
+
+[[noreturn]] void Refused(bool silent) { throw EPrinter(Refusal(silent)); }
 
 bool Failed(ipp_status_t status) { return status > IPP_STATUS_OK_CONFLICTING; }
 
-// Sends the PDF as the job's one document; false when CUPS broke off.
-bool SendDocument(const CupsDestInfo& info, int job, const FinishedJob& finished) {
+// Sends the PDF as the job's one document; false when CUPS broke off or
+// stopped answering (Silent), which a stalled write has waited for already.
+bool SendDocument(const CupsDestInfo& info, int job, const FinishedJob& finished,
+                  const bool& silent) {
   std::ifstream pdf(finished.pdfPath, std::ios::binary);
   if (!pdf) throw EPrinter("The print job's document cannot be read");
-  if (cupsStartDestDocument(info.Http(), info.Dest(), info.Info(), job, finished.title.c_str(),
+  const std::string name = CutName(finished.title, kIppNameBytes);
+  if (cupsStartDestDocument(info.Http(), info.Dest(), info.Info(), job, name.c_str(),
                             CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
     return false;
   char buffer[65536];
   while (pdf.read(buffer, sizeof buffer) || pdf.gcount() > 0) {
     if (cupsWriteRequestData(info.Http(), buffer, size_t(pdf.gcount())) != HTTP_STATUS_CONTINUE) {
-      cupsFinishDestDocument(info.Http(), info.Dest(), info.Info());
+      if (!silent) cupsFinishDestDocument(info.Http(), info.Dest(), info.Info());
       return false;
     }
   }
-  return !Failed(cupsFinishDestDocument(info.Http(), info.Dest(), info.Info()));
+  return !Failed(cupsFinishDestDocument(info.Http(), info.Dest(), info.Info())) && !silent;
 }
 
 }  // namespace
 
 void CupsSpooler::Submit(const FinishedJob& job) {
-  HttpConnection http = ConnectScheduler(kJobAnswerWaitMs);
-  if (!http) throw EPrinter("The CUPS scheduler does not answer");
+  bool silent = false;
+  HttpConnection http = ConnectScheduler(kJobAnswerWaitMs, &silent);
+  if (!http) throw EPrinter(kNoAnswer);
   const std::string& name = job.driver.Model().name;
   const size_t slash = name.find('/');
   const std::string queue = name.substr(0, slash);
   const Destination dest(cupsGetNamedDest(
       http.get(), queue.c_str(), slash == std::string::npos ? nullptr : name.c_str() + slash + 1));
   if (!dest) {
-    const std::string message = cupsLastErrorString();
-    Refresh();
-    throw EPrinter("CUPS did not accept the print job: " + message);
+    const std::string message = Refusal(silent);
+    if (!silent) Refresh();
+    throw EPrinter(message);
   }
   const CupsDestInfo info(http.get(), dest.get());
-  if (!info.Valid()) Refused();
+  if (!info.Valid()) Refused(silent);
 
   const OptionList options(ForDestination(CupsJobOptions(job.driver, job.mode), *dest, info));
   int id = 0;
-  if (Failed(cupsCreateDestJob(http.get(), dest.get(), info.Info(), &id, job.title.c_str(),
+  const std::string title = CutName(job.title, kIppNameBytes);
+  if (Failed(cupsCreateDestJob(http.get(), dest.get(), info.Info(), &id, title.c_str(),
                                options.Count(), options.Options())) ||
-      id == 0)
-    Refused();
-  if (!SendDocument(info, id, job)) {
-    const std::string message = cupsLastErrorString();
+      id == 0 || silent)
+    Refused(silent);
+  if (!SendDocument(info, id, job, silent)) {
+    const std::string message = Refusal(silent);
     if (HttpConnection cancel = ConnectScheduler()) cupsCancelDestJob(cancel.get(), dest.get(), id);
-    throw EPrinter("CUPS did not accept the print job: " + message);
+    throw EPrinter(message);
   }
 }

@@ -13,9 +13,12 @@
 //
 // A job goes to the queue as a PDF over a new connection (bounded waits)
 // through the destination API (create the job, send its document), named by
-// its title and carrying the options of cups_job_options.h fitted to the
-// destination. A refusal raises EPrinter with the scheduler's message; a
-// queue that is gone also makes the list be read again.
+// its title (cut at a character to the 255 bytes of an IPP name) and
+// carrying the options of cups_job_options.h fitted to the destination. A
+// refusal raises EPrinter with the scheduler's message; a queue that is gone
+// also makes the list be read again. A scheduler that stops answering during
+// the job raises EPrinter "The CUPS scheduler does not answer" once one
+// answer wait has passed in vain.
 #pragma once
 
 #include "platform/printing/cups/cups_scheduler.h"

@@ -475,8 +475,9 @@ TEST_F(CupsJob, SchedulerGoneBeforeEndDocRaises) {
 
 // A scheduler that stops answering while the document travels: the job fails
 // after one answer wait rather than one for every request that follows (less
-// than two in all, with the finishing of the document), saying that the
-// scheduler does not answer, and the document is kept. The document either
+// than one and a half from the moment the scheduler falls silent, however
+// long the document took to make), saying that the scheduler does not
+// answer, and the document is kept. The document either
 // fits into the connection's buffers (the answer is what fails to come) or
 // does not (its writing is what stalls).
 struct SilenceCase {
@@ -502,7 +503,6 @@ TEST_P(CupsJobSilence, SchedulerSilentMidJobFailsAfterOneWait) {
       canvas->FillRect({i % 40 * 20, i / 40 * 20 + page % 7, i % 40 * 20 + 15, i / 40 * 20 + 15});
     }
   }
-  const auto start = std::chrono::steady_clock::now();
   try {
     Printer()->EndDoc();
     ADD_FAILURE() << "EndDoc did not raise";
@@ -510,8 +510,7 @@ TEST_P(CupsJobSilence, SchedulerSilentMidJobFailsAfterOneWait) {
     ExpectRefusedAndKept(error, "The CUPS scheduler does not answer");
   }
   EXPECT_TRUE(proxy.Silent());
-  EXPECT_LT(std::chrono::steady_clock::now() - start,
-            std::chrono::milliseconds(2 * kJobAnswerWaitMs));
+  EXPECT_LT(proxy.SilentFor(), std::chrono::milliseconds(3 * kJobAnswerWaitMs / 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, CupsJobSilence,

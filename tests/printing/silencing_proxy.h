@@ -38,6 +38,11 @@ class SilencingProxy {
 
   const std::string& Path() const { return path_; }
   bool Silent() const { return silent_; }
+  // How long ago the proxy went silent (zero while it passes everything).
+  std::chrono::steady_clock::duration SilentFor() const {
+    if (!silent_) return {};
+    return std::chrono::steady_clock::now() - std::chrono::steady_clock::time_point(silentSince_);
+  }
 
  private:
   static int Socket() { return socket(AF_UNIX, SOCK_STREAM, 0); }
@@ -58,6 +63,7 @@ class SilencingProxy {
       const size_t pdf = data.find("%PDF-");
       if (pdf != std::string::npos) {
         data.resize(pdf);
+        silentSince_ = std::chrono::steady_clock::now().time_since_epoch();
         silent_ = true;
       }
     }
@@ -114,6 +120,7 @@ class SilencingProxy {
   int listener_ = -1;
   std::atomic<bool> stop_ = false;
   std::atomic<bool> silent_ = false;
+  std::atomic<std::chrono::steady_clock::duration> silentSince_{};
   std::vector<int> open_;
   std::thread thread_;
 };

@@ -68,23 +68,32 @@ function(zelkova_install_headers)
   endforeach()
 endfunction()
 
-# zelkova_test_suite(NAME DEPENDS dep...)
+# zelkova_test_suite(NAME [SCHEDULER_TESTS filter] DEPENDS dep...)
 # One GoogleTest executable made of every source of the calling folder, run
-# with a real offscreen QApplication.
+# with a real offscreen QApplication. The tests SCHEDULER_TESTS names (a
+# GoogleTest filter) share the test run's CUPS scheduler and printer, so they
+# run one at a time; a crowd of jobs and queue changes at once would make the
+# scheduler answer later than a user's would.
 function(zelkova_test_suite name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCHEDULER_TESTS" "DEPENDS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zelkova_test_support ${ARG_DEPENDS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
   # CTest names the cases as GoogleTest does ("Instance/Suite.Test/Name"),
-  # without a print of the parameter appended.
-  gtest_discover_tests(${name}
-    NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    # One variable only: a second one would split the list (the test main
-    # sets QT_QPA_PLATFORM to offscreen itself).
-    PROPERTIES ENVIRONMENT "ZELKOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+  # without a print of the parameter appended. One environment variable only:
+  # a second one would split the list (the test main sets QT_QPA_PLATFORM to
+  # offscreen itself).
+  set(discovery NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60)
+  set(environment ENVIRONMENT "ZELKOVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(ARG_SCHEDULER_TESTS)
+    gtest_discover_tests(${name} ${discovery} TEST_FILTER "-${ARG_SCHEDULER_TESTS}"
+      PROPERTIES ${environment})
+    gtest_discover_tests(${name} ${discovery} TEST_FILTER "${ARG_SCHEDULER_TESTS}"
+      PROPERTIES ${environment} RESOURCE_LOCK cups_scheduler)
+  else()
+    gtest_discover_tests(${name} ${discovery} PROPERTIES ${environment})
+  endif()
 endfunction()

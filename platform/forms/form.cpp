@@ -126,11 +126,21 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   }
 }
 
+static TRect RectOf(const QRect& rect) {
+  return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
 void TForm::AdoptFrame() {
   if (mdiWindow_ || !Widget()->isVisible()) return;
   const QMargins margins = FrameMargins();
   if (margins == adoptedMargins_) return;
-  if (clientSized_) {
+  if (!adoptedMargins_.isNull()) {
+    // A frame that changes on a framed window comes with the window system's
+    // own placing (maximising, restoring): the bounds follow the window.
+    adoptedMargins_ = margins;
+    SetBoundsField(RectOf(Widget()->frameGeometry()));
+    requestedClient_ = Widget()->size();
+  } else if (clientSized_) {
     adoptedMargins_ = margins;
     SetBoundsField(Bounds(Left(), Top(),
                           requestedClient_.width() + margins.left() + margins.right(),
@@ -213,10 +223,6 @@ void TForm::UserMoved(int left, int top) {
     SetBoundsField(Bounds(left, top, Width(), Height()));
   else
     WindowWidget()->move(Left(), Top());
-}
-
-static TRect RectOf(const QRect& rect) {
-  return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
 // The work area of the screen that holds the point, else of the primary

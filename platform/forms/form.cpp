@@ -134,9 +134,10 @@ void TForm::AdoptFrame() {
   if (mdiWindow_ || !Widget()->isVisible()) return;
   const QMargins margins = FrameMargins();
   if (margins == adoptedMargins_) return;
-  if (!adoptedMargins_.isNull()) {
+  if (!adoptedMargins_.isNull() || windowState_ != wsNormal) {
     // A frame that changes on a framed window comes with the window system's
-    // own placing (maximising, restoring): the bounds follow the window.
+    // own placing (maximising, restoring), as does the first frame of a
+    // maximised or minimised window: the bounds follow the window.
     adoptedMargins_ = margins;
     SetBoundsField(RectOf(Widget()->frameGeometry()));
     requestedClient_ = Widget()->size();

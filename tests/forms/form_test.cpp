@@ -368,3 +368,15 @@ TEST(FormFrame, AWindowManagersMaximisingStaysAndRestoresTheBounds) {
   EXPECT_EQ(form->Widget()->frameGeometry(), QRect(120, 100, 500, 400));
   EXPECT_EQ(form->BoundsRect(), Bounds(120, 100, 500, 400));
 }
+
+TEST(FormFrame, AWindowShownMaximisedFillsTheWorkArea) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(120, 100, 500, 400);
+  form->SetCaption("Form1");
+  form->SetWindowState(wsMaximized);
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(500);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_EQ(form->Widget()->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}

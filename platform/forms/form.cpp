@@ -134,10 +134,13 @@ void TForm::AdoptFrame() {
   if (mdiWindow_ || !Widget()->isVisible()) return;
   const QMargins margins = FrameMargins();
   if (margins == adoptedMargins_) return;
-  if (!adoptedMargins_.isNull() || windowState_ != wsNormal) {
-    // A frame that changes on a framed window comes with the window system's
-    // own placing (maximising, restoring), as does the first frame of a
-    // maximised or minimised window: the bounds follow the window.
+  // The frames a shown window gets keep its size; a frame that comes with the
+  // window system's own placing (maximising, restoring) lets the bounds
+  // follow the window.
+  const bool placedBySystem = !framing_ || windowState_ != wsNormal ||
+                              (requestedClient_.isValid() && Widget()->size() != requestedClient_);
+  if (placedBySystem) {
+    framing_ = false;
     adoptedMargins_ = margins;
     SetBoundsField(RectOf(Widget()->frameGeometry()));
     requestedClient_ = Widget()->size();
@@ -441,6 +444,7 @@ void TForm::ApplyWindowFlags() {
   } else {
     window->setFixedSize(window->size());
   }
+  framing_ = shown;
   if (shown) window->show();
 }
 
@@ -512,6 +516,7 @@ void TForm::CMShowingChanged(TMessage&) {
   AfterConstruction();
   if (OnShow) OnShow(this);
   if (windowState_ == wsNormal) PlaceForShowing();
+  framing_ = true;
   ShowInState();
   AdoptFrame();
   shownBefore_ = true;

@@ -380,3 +380,18 @@ TEST(FormFrame, AWindowShownMaximisedFillsTheWorkArea) {
   EXPECT_EQ(form->WindowState(), wsMaximized);
   EXPECT_EQ(form->Widget()->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
+
+TEST(FormFrame, AWindowShownAgainWithoutABorderKeepsItsSize) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(120, 100, 500, 400);
+  form->SetCaption("Form1");
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(200);
+  form->Hide();
+  form->SetBorderStyle(bsNone);
+  form->Show();
+  QTest::qWait(300);
+  EXPECT_EQ(form->Widget()->frameGeometry(), QRect(120, 100, 500, 400));
+  EXPECT_EQ(form->BoundsRect(), Bounds(120, 100, 500, 400));
+}

@@ -126,11 +126,25 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   }
 }
 
+static TRect RectOf(const QRect& rect) {
+  return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
 void TForm::AdoptFrame() {
   if (mdiWindow_ || !Widget()->isVisible()) return;
   const QMargins margins = FrameMargins();
   if (margins == adoptedMargins_) return;
-  if (clientSized_) {
+  // The frames a shown window gets keep its size; a frame that comes with the
+  // window system's own placing (maximising, restoring) lets the bounds
+  // follow the window.
+  const bool placedBySystem = !framing_ || windowState_ != wsNormal ||
+                              (requestedClient_.isValid() && Widget()->size() != requestedClient_);
+  if (placedBySystem) {
+    framing_ = false;
+    adoptedMargins_ = margins;
+    SetBoundsField(RectOf(Widget()->frameGeometry()));
+    requestedClient_ = Widget()->size();
+  } else if (clientSized_) {
     adoptedMargins_ = margins;
     SetBoundsField(Bounds(Left(), Top(),
                           requestedClient_.width() + margins.left() + margins.right(),
@@ -213,10 +227,6 @@ void TForm::UserMoved(int left, int top) {
     SetBoundsField(Bounds(left, top, Width(), Height()));
   else
     WindowWidget()->move(Left(), Top());
-}
-
-static TRect RectOf(const QRect& rect) {
-  return Bounds(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
 // The work area of the screen that holds the point, else of the primary
@@ -434,6 +444,7 @@ void TForm::ApplyWindowFlags() {
   } else {
     window->setFixedSize(window->size());
   }
+  framing_ = shown;
   if (shown) window->show();
 }
 
@@ -505,6 +516,7 @@ void TForm::CMShowingChanged(TMessage&) {
   AfterConstruction();
   if (OnShow) OnShow(this);
   if (windowState_ == wsNormal) PlaceForShowing();
+  framing_ = true;
   ShowInState();
   AdoptFrame();
   shownBefore_ = true;

@@ -272,6 +272,9 @@ class TForm : public TWinControl {
   // a frame that comes later adds to the outer size instead of taking from
   // the client.
   bool clientSized_ = false;
+  // Shown, and not yet placed by the window system since: the frame it gets
+  // keeps the outer size.
+  bool framing_ = false;
   TControlScrollBar horzScrollBar_;
   TControlScrollBar vertScrollBar_;
   bool scaled_ = true;

@@ -1,5 +1,7 @@
 #include "platform/forms/popup_menu.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPixmap>
@@ -97,5 +99,12 @@ void TPopupMenu::Popup(int x, int y) {
   shown_ = &menu;
   menu.exec(QPoint(x, y));
   shown_ = nullptr;
-  if (chosen) chosen->Click();
+  if (!chosen) return;
+  // The command runs on the screen as it is without the menu, with what the
+  // menu covered painted again: a picture of the window it takes shows no
+  // menu.
+  menu.hide();
+  QGuiApplication::sync();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  chosen->Click();
 }

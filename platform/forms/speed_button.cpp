@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 #include <QWidget>
@@ -72,6 +73,11 @@ void TSpeedButton::SetTransparent(bool transparent) {
   Invalidate();
 }
 
+void TSpeedButton::SetEnabled(bool enabled) {
+  if (!enabled && Widget()->window()->focusWidget() == Widget()) focusLostToDisabling_ = true;
+  TControl::SetEnabled(enabled);
+}
+
 bool TSpeedButton::DialogChar(char16_t key) {
   if (key == 0 || AcceleratorOf(Caption()) != key || !Enabled() || !Showing()) return false;
   Click();
@@ -110,7 +116,14 @@ bool TSpeedButton::WidgetEvent(QEvent* event) {
       const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                          key->key() == Qt::Key_Enter;
       if (!press || (key->modifiers() & ~Qt::KeypadModifier) || !Enabled()) return false;
+      const QPointer<QWidget> widget = Widget();
+      focusLostToDisabling_ = false;
       CallHandler(this, [this] { Click(); });
+      // A click that disabled the button for a moment, as a step under way
+      // does, hands the focus back: the next key presses the button again.
+      if (widget && focusLostToDisabling_ && widget->isEnabled() && widget->isVisible() &&
+          widget->window()->focusWidget() != widget)
+        widget->setFocus(Qt::OtherFocusReason);
       return true;
     }
     default:

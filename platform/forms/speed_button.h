@@ -62,6 +62,8 @@ class TSpeedButton : public TControl {
   // True while the left button is held down over it.
   bool Pressed() const { return pressed_; }
 
+  // Notes when disabling the button takes the focus away from it.
+  void SetEnabled(bool enabled) override;
   bool DialogChar(char16_t key) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -123,6 +125,8 @@ class TSpeedButton : public TControl {
   int groupIndex_ = 0;
   bool pressed_ = false;
   bool hovered_ = false;
+  // The focus went away because the button was disabled.
+  bool focusLostToDisabling_ = false;
   mutable CaptionLayout captionLayout_;
   GlyphPixmap glyphPixmap_;
 };

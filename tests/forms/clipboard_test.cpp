@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keyboard_events.h"
+#include "platform/forms/popup_menu.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/emf_writer.h"
 #include "platform/graphics/metafile.h"
@@ -257,6 +260,35 @@ TEST(SnapshotOfTheWindow, IsOfTheActiveFormNotAnother) {
   ASSERT_TRUE(first->Active());
   Send({{VK_LMENU, kDown}, {VK_SNAPSHOT, kDown}, {VK_LMENU, kUp}, {VK_SNAPSHOT, kUp}});
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), PictureSizeOf(*first));
+}
+
+TEST(SnapshotOfTheWindow, LeavesOutTheMenuWhoseCommandTakesIt) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(40, 40, 400, 300);
+  form->SetColor(clLime);
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+  QTest::qWait(200);
+  TOwned<TPopupMenu> menu(new TPopupMenu(nullptr));
+  auto* item = new TMenuItem(menu.get());
+  item->SetCaption("Copy the window");
+  menu->Items()->Add(item);
+  item->OnClick = TNotifyEvent(nullptr, [](TObject*) {
+    Send({{VK_LMENU, kDown}, {VK_SNAPSHOT, kDown}, {VK_LMENU, kUp}, {VK_SNAPSHOT, kUp}});
+  });
+  QTimer::singleShot(300, [] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return;
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+  });
+  const QPoint at = form->Widget()->mapToGlobal(QPoint(100, 80));
+  menu->Popup(at.x(), at.y());
+  const QImage picture = QGuiApplication::clipboard()->image();
+  const QPoint inMenu = at - form->Widget()->frameGeometry().topLeft() + QPoint(20, 10);
+  ASSERT_TRUE(picture.rect().contains(inMenu));
+  EXPECT_EQ(QColor(picture.pixel(inMenu)), QColor(0, 255, 0));
 }
 
 TEST(SnapshotOfTheWindow, TakesTheFrameTheWindowManagerDraws) {

@@ -98,6 +98,24 @@ TEST_F(SpeedButtonTest, TabReachesTheButtonAndSpaceOrEnterClicksIt) {
   EXPECT_EQ(clicks, 3) << "disabled";
 }
 
+TEST_F(SpeedButtonTest, AKeyPressThatDisablesTheButtonForAMomentLeavesTheFocusOnIt) {
+  auto* next = Add<TSpeedButton>(0, 0, 80, 50);
+  auto* last = Add<TSpeedButton>(90, 0, 80, 50);
+  // As a step under way does: disabled at once, enabled again when done.
+  next->OnClick = TNotifyEvent(nullptr, [&](TObject*) {
+    next->SetEnabled(false);
+    next->SetEnabled(true);
+  });
+  last->OnClick = TNotifyEvent(nullptr, [&](TObject*) { last->SetEnabled(false); });
+  next->Widget()->setFocus();
+  QTest::keyClick(next->Widget(), Qt::Key_Space);
+  EXPECT_EQ(form->Widget()->focusWidget(), next->Widget());
+  QTest::keyClick(next->Widget(), Qt::Key_Tab);
+  ASSERT_EQ(form->Widget()->focusWidget(), last->Widget());
+  QTest::keyClick(last->Widget(), Qt::Key_Space);
+  EXPECT_NE(form->Widget()->focusWidget(), last->Widget()) << "a button left disabled";
+}
+
 // Keys that no accelerator or focused control uses reach the form's
 // OnKeyDown as virtual-key codes.
 TEST_F(FormFixture, KeysNobodyUsedReachOnKeyDown) {

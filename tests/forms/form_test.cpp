@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/forms/application.h"
 #include "test_form.h"
@@ -347,4 +348,50 @@ TEST(FormFrame, WidthAndHeightAreTheWholeFramedWindow) {
   EXPECT_EQ(form->Height(), 400);
   EXPECT_EQ(form->ClientWidth(), form->Widget()->width());
   EXPECT_LT(form->ClientHeight(), 400);
+}
+
+TEST(FormFrame, AWindowManagersMaximisingStaysAndRestoresTheBounds) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(120, 100, 500, 400);
+  form->SetCaption("Form1");
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(200);
+  QWindow* window = form->Widget()->windowHandle();
+  window->setWindowStates(Qt::WindowMaximized);
+  QTest::qWait(500);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_EQ(form->Widget()->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+  window->setWindowStates(Qt::WindowNoState);
+  QTest::qWait(500);
+  EXPECT_EQ(form->WindowState(), wsNormal);
+  EXPECT_EQ(form->Widget()->frameGeometry(), QRect(120, 100, 500, 400));
+  EXPECT_EQ(form->BoundsRect(), Bounds(120, 100, 500, 400));
+}
+
+TEST(FormFrame, AWindowShownMaximisedFillsTheWorkArea) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(120, 100, 500, 400);
+  form->SetCaption("Form1");
+  form->SetWindowState(wsMaximized);
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(500);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_EQ(form->Widget()->frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
+TEST(FormFrame, AWindowShownAgainWithoutABorderKeepsItsSize) {
+  TOwned<TForm> form(new TForm(nullptr));
+  form->SetBounds(120, 100, 500, 400);
+  form->SetCaption("Form1");
+  form->Show();
+  if (!WaitForWindowFrame(form->Widget())) GTEST_SKIP() << kNeedsWindowManager;
+  QTest::qWait(200);
+  form->Hide();
+  form->SetBorderStyle(bsNone);
+  form->Show();
+  QTest::qWait(300);
+  EXPECT_EQ(form->Widget()->frameGeometry(), QRect(120, 100, 500, 400));
+  EXPECT_EQ(form->BoundsRect(), Bounds(120, 100, 500, 400));
 }

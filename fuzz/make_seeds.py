@@ -418,6 +418,13 @@ def image_seeds():
     }
 
 
+def export_seeds():
+    # A 4 x 3 bitmap stretched over a page of 1181 x 205744 reference pixels.
+    tall = struct.pack("<iiii", 10000, 8000, 300, 65324)
+    return {"magnified_bitmap.zdoc": document(tall + records(bitmap((0, 0, 1181, 205744),
+                                                                    png(4, 3, (255, 0, 0)))))}
+
+
 def write(folder, seeds):
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
@@ -441,7 +448,7 @@ def main():
     write(os.path.join(corpus, "fuzz_printer_settings_text"), settings_text_seeds())
     write(os.path.join(corpus, "fuzz_printer_file"), printer_file_seeds())
     write(os.path.join(corpus, "fuzz_document_file"), document_seeds())
-    write(os.path.join(corpus, "fuzz_page_export"), document_seeds())
+    write(os.path.join(corpus, "fuzz_page_export"), dict(document_seeds(), **export_seeds()))
     write(os.path.join(corpus, "fuzz_image_file"), image_seeds())
     printers = os.path.join(ROOT, "printers")
     copy(os.path.join(corpus, "fuzz_printer_file"),

@@ -404,6 +404,13 @@ def ico(*images):
     return struct.pack("<HHH", 0, 1, len(images)) + entries + b"".join(data for _, _, data in images)
 
 
+def gif(width, height, frames):
+    """An animated picture of one-pixel frames, black then white."""
+    frame = (b"\x2c" + struct.pack("<HHHHB", 0, 0, 1, 1, 0x80) + b"\0\0\0\xff\xff\xff" +
+             b"\x02\x02\x44\x01\x00")
+    return b"GIF89a" + struct.pack("<HHBBB", width, height, 0, 0, 0) + frame * frames + b"\x3b"
+
+
 def image_seeds():
     return {
         "red.png": png(4, 3, (255, 0, 0)),
@@ -414,6 +421,7 @@ def image_seeds():
                      b' ".#.", "###", ".#."};\n',
         "square.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">'
                       b'<rect width="4" height="4" fill="red"/></svg>',
+        "three_frames.gif": gif(4, 4, 3),
         "huge_png.png": png_header(100000, 100000) + png_chunk(b"IDAT", zlib.compress(b"")),
     }
 

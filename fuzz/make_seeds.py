@@ -387,6 +387,52 @@ def document_seeds():
     }
 
 
+def bmp(width, height, rgb):
+    """A 24-bit bitmap file of one colour."""
+    row = (bytes(reversed(rgb)) * width).ljust((3 * width + 3) // 4 * 4, b"\0")
+    pixels = row * height
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", 14 + len(info) + len(pixels), 0, 0, 14 + len(info)) + info + pixels
+
+
+def ico(*images):
+    """An icon file of PNG images, each given as (width, height, png)."""
+    entries, offset = b"", 6 + 16 * len(images)
+    for width, height, data in images:
+        entries += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return struct.pack("<HHH", 0, 1, len(images)) + entries + b"".join(data for _, _, data in images)
+
+
+def gif(width, height, frames):
+    """An animated picture of one-pixel frames, black then white."""
+    frame = (b"\x2c" + struct.pack("<HHHHB", 0, 0, 1, 1, 0x80) + b"\0\0\0\xff\xff\xff" +
+             b"\x02\x02\x44\x01\x00")
+    return b"GIF89a" + struct.pack("<HHBBB", width, height, 0, 0, 0) + frame * frames + b"\x3b"
+
+
+def image_seeds():
+    return {
+        "red.png": png(4, 3, (255, 0, 0)),
+        "green.bmp": bmp(3, 2, (0, 255, 0)),
+        "two_sizes.ico": ico((16, 16, png(16, 16, (0, 0, 255))), (32, 32, png(32, 32, (9, 9, 9)))),
+        "grey.ppm": b"P6 2 2 255\n" + bytes([128] * 12),
+        "cross.xpm": b'/* XPM */\nstatic char *c[] = {"3 3 2 1", ". c #FFFFFF", "# c #000000",'
+                     b' ".#.", "###", ".#."};\n',
+        "square.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">'
+                      b'<rect width="4" height="4" fill="red"/></svg>',
+        "three_frames.gif": gif(4, 4, 3),
+        "huge_png.png": png_header(100000, 100000) + png_chunk(b"IDAT", zlib.compress(b"")),
+    }
+
+
+def export_seeds():
+    # A 4 x 3 bitmap stretched over a page of 1181 x 205744 reference pixels.
+    tall = struct.pack("<iiii", 10000, 8000, 300, 65324)
+    return {"magnified_bitmap.zdoc": document(tall + records(bitmap((0, 0, 1181, 205744),
+                                                                    png(4, 3, (255, 0, 0)))))}
+
+
 def write(folder, seeds):
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
@@ -410,6 +456,8 @@ def main():
     write(os.path.join(corpus, "fuzz_printer_settings_text"), settings_text_seeds())
     write(os.path.join(corpus, "fuzz_printer_file"), printer_file_seeds())
     write(os.path.join(corpus, "fuzz_document_file"), document_seeds())
+    write(os.path.join(corpus, "fuzz_page_export"), dict(document_seeds(), **export_seeds()))
+    write(os.path.join(corpus, "fuzz_image_file"), image_seeds())
     printers = os.path.join(ROOT, "printers")
     copy(os.path.join(corpus, "fuzz_printer_file"),
          *["printers/" + name for name in sorted(os.listdir(printers)) if name.endswith(".json")])

@@ -94,8 +94,9 @@ void ResetTransform(QPainter& painter) {
   if (!painter.combinedTransform().isIdentity()) painter.resetTransform();
 }
 
-// Source pixels this many device pixels across are sampled here: Qt's
-// fixed-point stretch can write outside its buffer far beyond that.
+// Source pixels this many device pixels across are sampled here on a raster
+// device: Qt's fixed-point stretch can write outside its buffer far beyond
+// that. Vector devices keep the image and its stretch, whatever their size.
 constexpr double kLargestQtMagnification = 256;
 
 // Image under Stretch (a scale and offset) into the device pixels Visible,
@@ -422,7 +423,8 @@ struct RecordDrawer {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QTransform stretch((b.x() - a.x()) / r.image.width(), 0, 0,
                              (b.y() - a.y()) / r.image.height(), a.x(), a.y());
-    if (std::max(std::abs(stretch.m11()), std::abs(stretch.m22())) >= kLargestQtMagnification) {
+    if (painter.paintEngine()->type() == QPaintEngine::Raster &&
+        std::max(std::abs(stretch.m11()), std::abs(stretch.m22())) >= kLargestQtMagnification) {
       const QRect device(0, 0, painter.device()->width(), painter.device()->height());
       DrawMagnified(painter, r.image, stretch, area & device);
       return;

@@ -7,6 +7,7 @@
 
 #include "pixel_surface.h"
 #include "platform/classes/exceptions.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/drawing_functions.h"
 #include "platform/graphics/metafile_canvas.h"
 #include "platform/graphics/metafile_export.h"
@@ -234,6 +235,30 @@ TEST(MetafileExport, WritesPngSvgAndPdf) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("<svg"));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+// A bitmap magnified hundreds of times reaches a vector file as its own
+// pixels and their stretch, not as a picture of the page's pixels.
+TEST(MetafileExport, MagnifiedBitmapKeepsItsPixelsInSvgAndPdf) {
+  TBitmap bitmap;
+  bitmap.SetSize(4, 3);
+  TMetafile page;
+  page.SetMMWidth(50800);
+  page.SetMMHeight(50800);
+  {
+    TMetafileCanvas canvas(&page, nullptr);
+    canvas.StretchDraw(TRect(0, 0, 1920, 1440), &bitmap);
+  }
+  QTemporaryDir dir;
+  const std::string base = dir.path().toStdString();
+  SaveMetafileToSvg(page, base + "/page.svg");
+  SaveMetafileToPdf(page, base + "/page.pdf");
+  QFile svg(QString::fromStdString(base + "/page.svg"));
+  QFile pdf(QString::fromStdString(base + "/page.pdf"));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<image x=\"0\" y=\"0\" width=\"4\" height=\"3\""));
+  EXPECT_TRUE(pdf.readAll().contains("/Width 4\n/Height 3\n"));
 }
 
 TEST(MetafileExport, ErrorsAreReported) {

@@ -10,18 +10,12 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_failure.h"
+#include "fuzz/support/fuzzed_document.h"
 #include "fuzz/support/qt_fuzzing.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/document_file.h"
 
 namespace {
-
-// Within the fuzzer's memory limit: bitmaps of 16 megabytes at most.
-DocumentFileLimits FuzzLimits() {
-  DocumentFileLimits limits;
-  limits.maxBitmapPixels = limits.maxTotalPixels = int64_t(1) << 22;
-  return limits;
-}
 
 QByteArray Rewritten(const DocumentPages& pages) {
   std::vector<const TMetafile*> list;
@@ -46,20 +40,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const DocumentFileLimits limits = FuzzLimits();
-  DocumentPages pages;
+  const std::optional<DocumentPages> pages = ReadFuzzedDocument(data, size);
+  if (!pages) return 0;
+  const QByteArray written = Rewritten(*pages);
   try {
-    pages = DocumentFromBytes(QByteArrayView(data, qsizetype(size)), limits);
-  } catch (const EReadError&) {
-    return 0;
-  }
-  const QByteArray written = Rewritten(pages);
-  try {
-    if (Rewritten(DocumentFromBytes(written, limits)) != written)
+    if (Rewritten(DocumentFromBytes(written, FuzzDocumentLimits())) != written)
       FuzzFailure("a document reads back other than it was written");
   } catch (const EReadError&) {
     FuzzFailure("a written document cannot be read");
   }
-  DrawPages(pages);
+  DrawPages(*pages);
   return 0;
 }

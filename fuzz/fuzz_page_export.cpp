@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "fuzz/support/fuzz_failure.h"
+#include "fuzz/support/fuzzed_document.h"
 #include "fuzz/support/qt_fuzzing.h"
 #include "platform/classes/exceptions.h"
 #include "platform/graphics/document_file.h"
@@ -14,13 +15,6 @@
 #include "platform/graphics/metafile_export.h"
 
 namespace {
-
-// Within the fuzzer's memory limit: bitmaps of 16 megabytes at most.
-DocumentFileLimits FuzzLimits() {
-  DocumentFileLimits limits;
-  limits.maxBitmapPixels = limits.maxTotalPixels = int64_t(1) << 22;
-  return limits;
-}
 
 void ExportPage(const TMetafile& page) {
   try {
@@ -44,13 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const DocumentFileLimits limits = FuzzLimits();
-  DocumentPages pages;
-  try {
-    pages = DocumentFromBytes(QByteArrayView(data, qsizetype(size)), limits);
-  } catch (const EReadError&) {
-    return 0;
-  }
-  for (const TOwned<TMetafile>& page : pages) ExportPage(*page);
+  const std::optional<DocumentPages> pages = ReadFuzzedDocument(data, size);
+  if (!pages) return 0;
+  for (const TOwned<TMetafile>& page : *pages) ExportPage(*page);
   return 0;
 }

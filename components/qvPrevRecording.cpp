@@ -12,28 +12,9 @@ namespace {
 // 10.5 points in 0.1 mm (10.5 x 254 / 72): every page starts with this font.
 constexpr double kDefaultFontHeight = 37.041666666666664;
 
-// The drawing state a new page takes over from the previous one, held without
-// a canvas while the pages change.
-struct CarriedState {
-  TFont font;
-  TPen pen;
-  TBrush brush;
-  TCopyMode copyMode = cmSrcCopy;
-  int textFlags = 0;
-
-  TFont* Font() { return &font; }
-  TPen* Pen() { return &pen; }
-  TBrush* Brush() { return &brush; }
-  TCopyMode CopyMode() const { return copyMode; }
-  void SetCopyMode(TCopyMode mode) { copyMode = mode; }
-  int TextFlags() const { return textFlags; }
-  void SetTextFlags(int flags) { textFlags = flags; }
-};
-
 // Font (with its height set again explicitly), pen, brush, copy mode and
-// text flags, from a canvas or a carried state to the other.
-template <class From, class To>
-void CopyDrawingState(From& from, To& to) {
+// text flags: the drawing state a new page takes over from the previous one.
+void CopyDrawingState(TCanvas& from, TCanvas& to) {
   to.Font()->Assign(from.Font());
   to.Font()->SetHeight(from.Font()->Height());
   to.Pen()->Assign(from.Pen());
@@ -64,7 +45,7 @@ void TCustomqvPrev::BeginDoc() {
 }
 
 void TCustomqvPrev::NewPage() {
-  CarriedState state;
+  TCanvas state;
   CopyDrawingState(OpenCanvas("NewPage"), state);
   FCanvas.reset();
   StorePage();

@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 #include <variant>
-#include <vector>
 
 #include "platform/graphics/brush.h"
 #include "platform/graphics/font_records.h"
